@@ -1,0 +1,35 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD ?= build
+CMAKE_ARGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: all configure build run test bench sanitize clean
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+configure: $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the program in a scratch directory, so that the files it writes stay out of
+# the source tree; the shipped data is found in the build tree.
+run: build
+	mkdir -p run
+	cd run && ../$(BUILD)/menutrove $(NAME)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/menutrove_bench
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_ARGS="-DMENUTROVE_SANITIZE=ON -DMENUTROVE_BENCH=OFF"
+
+clean:
+	rm -rf $(BUILD)

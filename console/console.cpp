@@ -1,0 +1,144 @@
+#include "console/console.h"
+
+#include <algorithm>
+
+void Console::ClearScreen() {
+  for (Cell& c : screen_.cells) c = Cell{' ', screen_.attr};
+  screen_.cursorRow = 1;
+  screen_.cursorCol = 1;
+}
+
+void Console::GotoXY(int col, int row) {
+  screen_.cursorCol = std::clamp(col, 1, ScreenMemory::kCols);
+  screen_.cursorRow = std::clamp(row, 1, ScreenMemory::kRows);
+}
+
+void Console::ClearToEndOfLine() {
+  for (int c = screen_.cursorCol; c <= ScreenMemory::kCols; ++c)
+    screen_.At(screen_.cursorRow, c) = Cell{' ', screen_.attr};
+}
+
+void Console::ScrollUp() {
+  auto& cells = screen_.cells;
+  std::copy(cells.begin() + ScreenMemory::kCols, cells.end(), cells.begin());
+  std::fill(cells.end() - ScreenMemory::kCols, cells.end(), Cell{' ', screen_.attr});
+}
+
+void Console::LineFeed() {
+  if (screen_.cursorRow < ScreenMemory::kRows) {
+    ++screen_.cursorRow;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Console::PutChar(uint8_t ch) {
+  switch (ch) {
+    case 7:
+      Bell();
+      return;
+    case 8:
+      if (screen_.cursorCol > 1) --screen_.cursorCol;
+      return;
+    case 10:
+      LineFeed();
+      return;
+    case 13:
+      screen_.cursorCol = 1;
+      return;
+    default:
+      break;
+  }
+  screen_.At(screen_.cursorRow, screen_.cursorCol) = Cell{ch, screen_.attr};
+  if (screen_.cursorCol < ScreenMemory::kCols) {
+    ++screen_.cursorCol;
+  } else {
+    screen_.cursorCol = 1;
+    LineFeed();
+  }
+}
+
+void Console::Write(std::string_view text) {
+  for (char c : text) PutChar(static_cast<uint8_t>(c));
+}
+
+void Console::WriteLn(std::string_view text) {
+  Write(text);
+  screen_.cursorCol = 1;
+  LineFeed();
+}
+
+KeyCode Console::NextKey() {
+  if (!buffer_.empty()) {
+    KeyCode k = buffer_.front();
+    buffer_.pop_front();
+    return k;
+  }
+  Show();
+  return backend_.ReadKey();
+}
+
+char Console::ReadKey() {
+  if (pendingScan_ >= 0) {
+    char scan = static_cast<char>(pendingScan_);
+    pendingScan_ = -1;
+    return scan;
+  }
+  KeyCode k = NextKey();
+  if (IsExtended(k)) pendingScan_ = KeyScan(k);
+  return static_cast<char>(KeyChar(k));
+}
+
+bool Console::KeyPressed() {
+  return pendingScan_ >= 0 || !buffer_.empty() || backend_.KeyWaiting();
+}
+
+KeyCode Console::PeekKey() {
+  if (pendingScan_ >= 0) return static_cast<KeyCode>(pendingScan_);
+  if (buffer_.empty()) {
+    Show();
+    buffer_.push_back(backend_.ReadKey());
+  }
+  return buffer_.front();
+}
+
+std::string Console::ReadLine(int maxLength) {
+  std::string line;
+  for (;;) {
+    char c = ReadKey();
+    if (c == 0) {  // extended keys do not edit the line
+      ReadKey();
+      continue;
+    }
+    const uint8_t ch = static_cast<uint8_t>(c);
+    if (ch == kCharEnter) break;
+    if (ch == kCharBackspace || ch == 127) {
+      if (!line.empty()) {
+        line.pop_back();
+        PutChar(8);
+        screen_.At(screen_.cursorRow, screen_.cursorCol) = Cell{' ', screen_.attr};
+      }
+      continue;
+    }
+    if (ch < 32 || static_cast<int>(line.size()) >= maxLength) {
+      Bell();
+      continue;
+    }
+    line.push_back(c);
+    PutChar(ch);
+  }
+  WriteLn();
+  return line;
+}
+
+void Console::Delay(int ms) {
+  Show();
+  backend_.Delay(ms);
+}
+
+void Console::Tone(int hz, int ms) {
+  Show();
+  backend_.Tone(hz, ms);
+}
+
+void Console::Bell() { backend_.Bell(); }

@@ -1,0 +1,58 @@
+// The program-wide store: every item the dialogues share, for the whole run. One object,
+// made in main and passed by reference with the console, so a test can make a fresh one.
+// Tables are sized one larger and indexed as the system counts: foods 1..150, nutrients
+// 1..22; NutrientMatrix row 0 holds the goals, and slot FoodCount + 1 (at most 151) is
+// the scratch food of the food examination.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/counted_string.h"
+#include "core/nutrients.h"
+
+inline constexpr int PantryCapacity = 150;
+inline constexpr int LibraryCapacity = 50;
+inline constexpr int FileListCapacity = 40;
+inline constexpr int WorkCapacity = 20;
+
+using NutrientRow = std::array<double, kNutrientCount + 1>;  // [1..22]
+using FoodText = CountedString<25>;
+
+struct Store {
+  // Pantry
+  int FoodCount = 0;
+  std::array<FoodText, PantryCapacity + 2> FoodName{};
+  std::array<FoodText, PantryCapacity + 2> ServingText{};
+  std::array<NutrientRow, PantryCapacity + 2> NutrientMatrix{};
+
+  // The goals are row 0 of the matrix.
+  double& RdaTable(int j) { return NutrientMatrix[0][j]; }
+  double RdaTable(int j) const { return NutrientMatrix[0][j]; }
+
+  // Diets and totals
+  std::array<double, PantryCapacity + 1> TestDiet{};
+  std::array<double, PantryCapacity + 1> ProgramDiet{};
+  std::array<double, kNutrientCount + 1> NutrientTotals{};
+  double RunningTotal = 0;
+  double ScratchReal = 0;
+
+  // Person and text lines
+  CountedString<25> PersonName;
+  CountedString<25> InputLine;
+  CountedString<255> NoticeLine;
+
+  // Answers, choices and flags
+  char LastKey = 0;
+  char LastExtKey = 0;
+  int MainMenuChoice = 1;
+  int SubMenuChoice = 0;
+  int ValErrorPos = 0;
+  bool TakesMultivitamin = false;
+  bool PrintReport = false;
+  bool ScratchFlag = false;
+
+  // The words of the command line, the only outside input besides the keyboard.
+  std::vector<std::string> Arguments;
+};

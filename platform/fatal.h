@@ -1,0 +1,17 @@
+// The fatal run-time error: the program ends with "Runtime error N" and exit code N.
+// It is thrown up to main, which restores the terminal first; tests catch it.
+#pragma once
+
+// DOS and run-time error codes the system reports.
+inline constexpr int kErrFileNotFound = 2;
+inline constexpr int kErrPathNotFound = 3;
+inline constexpr int kErrAccessDenied = 5;
+inline constexpr int kErrReadPastEnd = 100;  // also a short record
+inline constexpr int kErrWrite = 101;
+inline constexpr int kErrOutOfMemory = 203;
+
+struct FatalError {
+  int code;
+};
+
+[[noreturn]] inline void RuntimeError(int code) { throw FatalError{code}; }

@@ -1,0 +1,77 @@
+// Files as the system sees them: every name is a DOS 8.3 name in the current directory,
+// matched without regard to case. Reads fall back to the data directory, where the
+// shipped read-only files live; writes go through a temporary file that is renamed over
+// the target, so a crash or a full disk never leaves half a file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True for a valid DOS 8.3 name: 1..8 name characters, optionally "." and 0..3 extension
+// characters, no path separator, no blank, no character DOS forbids in a name.
+bool IsDosFileName(std::string_view name);
+
+// The data directory: MENUTROVE_DATA when set, else the build tree's data/, else the
+// installed share/menutrove.
+std::string DataDirectory();
+
+// A file open for reading. Open returns nothing when the name is invalid or the file
+// cannot be opened, and tells why through error (a DOS code: 2, 3 or 5).
+class InFile {
+ public:
+  static std::optional<InFile> Open(std::string_view name, int* error = nullptr);
+
+  InFile(InFile&&) noexcept;
+  InFile& operator=(InFile&&) noexcept;
+  ~InFile();
+
+  // Reads exactly size bytes. False at the end of the file; a record cut short by the
+  // end of the file, or a read error, is the run-time error 100.
+  bool ReadRecord(void* buffer, size_t size);
+  // Reads one text line without its line end (CR LF or LF). False at the end.
+  bool ReadLine(std::string& line);
+  bool AtEnd();
+  void Rewind();
+  long Size();
+  // Where the file was found (for messages and tests).
+  const std::string& Path() const { return path_; }
+
+ private:
+  InFile(std::FILE* f, std::string path) : file_(f), path_(std::move(path)) {}
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+// A file being written in the current directory. Create returns nothing when the name
+// is invalid or the file cannot be created (error: a DOS code). Nothing reaches the
+// target name until Close; a write error or a full disk is the run-time error 101, and
+// an OutFile dropped without Close leaves the old file as it was.
+class OutFile {
+ public:
+  static std::optional<OutFile> Create(std::string_view name, int* error = nullptr);
+
+  OutFile(OutFile&&) noexcept;
+  OutFile& operator=(OutFile&&) noexcept;
+  ~OutFile();
+
+  void Write(const void* data, size_t size);
+  void WriteLine(std::string_view line);  // the line and CR LF, as DOS text files have
+  void Close();
+
+ private:
+  OutFile(std::FILE* f, std::string tempPath, std::string targetPath)
+      : file_(f), tempPath_(std::move(tempPath)), targetPath_(std::move(targetPath)) {}
+  std::FILE* file_ = nullptr;
+  std::string tempPath_;
+  std::string targetPath_;
+};
+
+// Names (as stored, with extension) of the files matching mask ("*.lib", "*.flb",
+// "*.std") in the current directory and the data directory, the current directory's
+// copy winning; only valid 8.3 names of regular files.
+std::vector<std::string> FindFiles(std::string_view mask);
