@@ -7,6 +7,7 @@ void ScriptedBackend::Type(std::string_view text) {
 void ScriptedBackend::Show(const ScreenMemory& screen) {
   shown_ = screen;
   ++shows_;
+  if (onShow) onShow(screen);
 }
 
 KeyCode ScriptedBackend::ReadKey() {
