@@ -237,10 +237,11 @@ std::optional<InFile> InFile::Open(std::string_view name, int* error) {
       code = kErrAccessDenied;
       continue;
     }
+    // The file that answers is the one read; if it cannot be, that is the answer, and
+    // another copy elsewhere does not stand in for it.
     std::string path = JoinPath(dir, entry->name);
-    int openError = 0;
-    if (std::FILE* f = OpenRegularFile(path, &openError)) return InFile(f, path);
-    code = openError;
+    if (std::FILE* f = OpenRegularFile(path, error)) return InFile(f, path);
+    return std::nullopt;
   }
   Report(error, code);
   return std::nullopt;

@@ -16,8 +16,8 @@
 // characters, no path separator, no blank, no character DOS forbids in a name.
 bool IsDosFileName(std::string_view name);
 
-// The data directory: MENUTROVE_DATA when set, else the build tree's data/, else the
-// installed share/menutrove.
+// The data directory: MENUTROVE_DATA when set and not empty, else the build tree's
+// data/ when it exists, else the installed share/menutrove.
 std::string DataDirectory();
 
 // A file open for reading. Open returns nothing when the name is invalid or the file

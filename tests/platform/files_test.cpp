@@ -160,6 +160,16 @@ TEST_F(FilesTest, OpenReportsWhyItFailed) {
   }
 }
 
+TEST_F(FilesTest, UnreadableOwnCopyIsNotReplacedByTheShippedOne) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+  WriteAll(Cwd() / "sample.flb", "own");
+  fs::permissions(Cwd() / "sample.flb", fs::perms::none);
+  WriteAll(Data() / "sample.flb", "shipped");
+  int error = 0;
+  EXPECT_FALSE(InFile::Open("sample.flb", &error));
+  EXPECT_EQ(error, kErrAccessDenied);
+}
+
 TEST_F(FilesTest, OpenFallsBackToTheDataDirectory) {
   WriteAll(Data() / "sample.flb", "shipped");
   WriteAll(Data() / "htwt.txt", "shipped chart");
