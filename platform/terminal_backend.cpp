@@ -168,6 +168,31 @@ void PrepareEmergencyBytes() {
   std::memcpy(g_emergency.bytes, bytes.data(), g_emergency.length);
 }
 
+// Cursor keys come as "ESC O x" in keypad mode and "ESC [ x" outside it. A terminal may
+// ignore the mode, and after a suspend ncurses sets it again only at the next read, so
+// both forms are known.
+void KnowBothCursorKeyForms() {
+  const struct {
+    const char* capability;
+    int key;
+  } kKeys[] = {{"kcuu1", KEY_UP},    {"kcud1", KEY_DOWN}, {"kcub1", KEY_LEFT},
+               {"kcuf1", KEY_RIGHT}, {"khome", KEY_HOME}, {"kend", KEY_END}};
+  for (const auto& k : kKeys) {
+    const char* value = tigetstr(const_cast<char*>(k.capability));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
+    std::string other = value;
+    if (other.size() != 3 || other[0] != '\x1B') continue;
+    if (other[1] == 'O') {
+      other[1] = '[';
+    } else if (other[1] == '[') {
+      other[1] = 'O';
+    } else {
+      continue;
+    }
+    if (key_defined(other.c_str()) == 0) define_key(other.c_str(), k.key);
+  }
+}
+
 void RestoreAtExit() {
   if (g_active != nullptr) g_active->Restore();
 }
@@ -217,6 +242,7 @@ TerminalBackend::TerminalBackend(std::FILE* in, std::FILE* out, const char* term
   keypad(stdscr, TRUE);
   typeahead(-1);  // draw every screen whole, even while keys are arriving
   set_escdelay(kEscDelayMs);
+  KnowBothCursorKeyForms();
 
   PrepareEmergencyBytes();
   active_ = true;
@@ -270,6 +296,9 @@ void TerminalBackend::Paint(const ScreenMemory& screen) {
 
   const int visibility = CursorVisibility(screen.cursorShape);
   if (visibility != visibility_) {
+    // Some terminals' "very visible" only changes the look of a cursor already shown,
+    // so a hidden cursor is first shown; a terminal without it keeps the normal one.
+    if (visibility == 2 && visibility_ != 1) curs_set(1);
     if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
     visibility_ = visibility;
   }
