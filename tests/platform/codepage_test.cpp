@@ -60,7 +60,8 @@ TEST(Codepage, GlyphsOutsideThePageHaveNoCode) {
 }
 
 TEST(Codepage, ReadsARowAsText) {
-  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xCD\xBB Hi \x01 12\xE6g \xAB\xAE"), "╔══╗ Hi ☺ 12µg ½«");
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xCD\xBB Hi \x01 12\xE6g \xAB\xAE"),
+            "╔══╗ Hi ☺ 12µg ½«");
   EXPECT_EQ(Cp437ToUtf8(""), "");
 }
 
