@@ -214,6 +214,15 @@ std::string DataDirectory() {
     if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
   }
 #endif
+  // An installed program finds its data beside itself, wherever it was installed to.
+  {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const fs::path beside = exe.parent_path().parent_path() / "share" / "menutrove";
+      if (fs::is_directory(beside, ec)) return beside.string();
+    }
+  }
 #ifdef MENUTROVE_INSTALL_DATA_DIR
   return MENUTROVE_INSTALL_DATA_DIR;
 #else
