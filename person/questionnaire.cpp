@@ -234,7 +234,7 @@ InFile ComputeGoals(Store& store, Console& con) {
   std::optional<InFile> table = InFile::Open(BaseTableName(answers), &error);
   if (!table) RuntimeError(error);
   WriteGoalsFile(store.PersonName, GoalsFromBase(ReadBaseTable(*table), answers));
-  std::optional<InFile> goalsFile = InFile::Open(store.PersonName, &error);
+  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
   if (!goalsFile) RuntimeError(error);
   return std::move(*goalsFile);
 }

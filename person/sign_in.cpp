@@ -49,7 +49,7 @@ void SignIn(Store& store, Console& con, bool useCommandLine) {
   store.PersonName = store.InputLine;
 
   int error = 0;
-  std::optional<InFile> goalsFile = InFile::Open(store.PersonName, &error);
+  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
   if (!goalsFile) {
     if (error != kErrFileNotFound) RuntimeError(error);
     goalsFile = ComputeGoals(store, con);

@@ -402,6 +402,21 @@ TEST_F(QuestionnaireTest, TheShippedTablesComeFromTheDataDirectory) {
   EXPECT_TRUE(ReadFile("Pat"));
 }
 
+TEST_F(QuestionnaireTest, NothingInTheDataDirectoryStandsInForAGoalsFile) {
+  std::filesystem::path data = std::getenv("MENUTROVE_DATA");
+  std::ofstream(data / "Pat", std::ios::binary) << std::string(132, '\x81');
+  std::filesystem::create_directory(data / "Pat2");
+  WriteTable("Mc.rda", kTableLines);
+  for (const char* name : {"Pat", "Pat2"}) {
+    SCOPED_TRACE(name);
+    backend.Type("x10\rm");
+    store.Arguments = {name};
+    SignIn(store, con, true);
+    EXPECT_EQ(store.RdaTable(kCalories), 2000);  // from the questionnaire
+    EXPECT_TRUE(ReadFile(name));
+  }
+}
+
 TEST_F(QuestionnaireTest, ValuesBeyondTheFileRangeAreClampedNotGarbled) {
   std::vector<std::string> lines = kTableLines;
   lines[0] = "1.5e38";
