@@ -1,6 +1,10 @@
 #include "app/main_menu.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/scripted_backend.h"
 #include "tests/support/screen_text.h"
@@ -10,6 +14,25 @@ namespace {
 class MainMenuTest : public ::testing::Test {
  protected:
   MainMenuTest() { store.Arguments = {"Mary", "Ann"}; }
+
+  // A scratch current directory in which the people signed in have goals files, so
+  // that sign-in does not start the questionnaire.
+  void SetUp() override {
+    oldCwd_ = std::filesystem::current_path();
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / "menu_test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    scratch_ = tmpl;
+    std::filesystem::current_path(scratch_);
+    for (const char* name : {"MaryAnn", "BobBrown", "Jo"})
+      std::ofstream(name, std::ios::binary) << std::string(132, '\0');
+  }
+  void TearDown() override {
+    std::filesystem::current_path(oldCwd_);
+    std::error_code ec;
+    std::filesystem::remove_all(scratch_, ec);
+  }
+  std::filesystem::path oldCwd_, scratch_;
 
   // Runs the program; returns its exit code, or -1 when the keys ran out first.
   int Run() {

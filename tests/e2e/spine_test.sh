@@ -4,6 +4,8 @@
 # restored.
 source "$(dirname "$0")/lib.sh"
 
+# Mary Ann has goals already, so sign-in goes straight on.
+head -c 132 /dev/zero > "$E2E_DIR/MaryAnn"
 start
 wait_for "OPALGRAIN MENUTROVE 2.2"
 wait_for "What is your name?"
