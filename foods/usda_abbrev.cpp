@@ -80,8 +80,9 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
 }
 
 bool IsAnimalGroup(std::string_view ndb) {
+  // 23 numbers beef cuts added after group 13 was full.
   static constexpr std::string_view kAnimalGroups[] = {"01", "05", "07", "10",
-                                                        "13", "15", "17"};
+                                                        "13", "15", "17", "23"};
   for (auto group : kAnimalGroups) {
     if (ndb.substr(0, 2) == group) return true;
   }
@@ -92,7 +93,9 @@ UsdaFood FromAbbrevRow(UsdaFood pick, const std::vector<std::string>& row) {
   for (int k = 0; k < kSourceFieldCount; ++k) {
     pick.per100g[k] = row[kSourceFields[k].column - 1];
   }
-  pick.note = EmptyFieldNote(pick);
+  // The table's own short description says which food the figures are.
+  const std::string empty = EmptyFieldNote(pick);
+  pick.note = row[1] + (empty.empty() ? "" : "; " + empty);
   return pick;
 }
 

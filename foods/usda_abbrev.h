@@ -54,12 +54,13 @@ struct UsdaFood {
 };
 
 // Foods of animal origin by the food group in the first two digits of the NDB number
-// (dairy and egg, poultry, sausages, pork, beef, fish, lamb and game); these take their
+// (dairy and egg, poultry, sausages, pork, beef, fish, lamb and game, and the beef of
+// 23xxx); numbers of mixed groups (42xxx, 43xxx) need the Origin column. These take their
 // vitamin A from IU at 3.33 IU per RE, plant foods at 10.
 bool IsAnimalGroup(std::string_view ndb);
 
-// The chosen food with its figures from the table's row, and a note naming every empty
-// field the computation uses.
+// The chosen food with its figures from the table's row, and a note: the table's short
+// description, then EmptyFieldNote when it says anything.
 UsdaFood FromAbbrevRow(UsdaFood pick, const std::vector<std::string>& row);
 
 // What the food's note should say of the table's empty fields ("" when none matter).
