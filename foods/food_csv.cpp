@@ -178,7 +178,7 @@ std::string WriteFoodCsv(const std::vector<FoodRecord>& fileForm) {
       const auto stored = EncodeReal48(food.Nutrient[kSaturatedFat]);
       const double grams = fat > 0 ? SaturatedFatGrams(food.Nutrient[j], fat) : food.Nutrient[j];
       fields.push_back(ShortestDecimal(grams, [&](double g) {
-        return EncodeReal48(SaturatedFatPercent(RoundToReal48(g), fat)) == stored;
+        return EncodeReal48(SaturatedFatPercent(g, fat)) == stored;
       }));
     }
     out += CsvLine(fields);

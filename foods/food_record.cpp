@@ -65,7 +65,6 @@ FoodRecord ToWorkingForm(const FoodRecord& fileForm) {
 FoodRecord ToFileForm(const FoodRecord& workingForm) {
   FoodRecord file = workingForm;
   file.Nutrient[kSaturatedFat] =
-      SaturatedFatPercent(AsStored(workingForm.Nutrient[kSaturatedFat]),
-                          AsStored(workingForm.Nutrient[kFat]));
+      SaturatedFatPercent(workingForm.Nutrient[kSaturatedFat], AsStored(workingForm.Nutrient[kFat]));
   return file;
 }

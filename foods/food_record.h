@@ -48,8 +48,8 @@ double SaturatedFatGrams(double percent, double fat);
 // otherwise the grams are kept unchanged.
 double SaturatedFatPercent(double grams, double fat);
 
-// A whole record from one form to the other. ToFileForm takes fat and saturated fat as
-// the file will hold them (rounded to Real48) before dividing, so a food written,
-// read and written again keeps its bytes.
+// A whole record from one form to the other. ToFileForm divides by the fat as the file
+// will hold it (rounded to Real48), so that reading the record back gives the grams
+// that were meant, and a food read and written again keeps its bytes.
 FoodRecord ToWorkingForm(const FoodRecord& fileForm);
 FoodRecord ToFileForm(const FoodRecord& workingForm);
