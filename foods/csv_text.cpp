@@ -26,22 +26,31 @@ void SkipLineEnd(std::string_view text, size_t& i, int& line) {
   }
 }
 
-// Digits of value to `precision` significant digits, without an exponent when the
-// decimal point stays within reach.
+// value rounded to `precision` significant digits, written without an exponent when
+// the decimal point stays within reach. The digits come from printf's rounding and are
+// placed around the point here, so large values get zeros, not the double's digits.
 std::string Render(double value, int precision) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
-  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  const char* e = std::strchr(buf, 'e');
+  const int exponent = std::atoi(e + 1);
   if (exponent < -7 || exponent > 20) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, value);
     return buf;
   }
-  const int decimals = std::max(0, precision - 1 - exponent);
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string text = buf;
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+  std::string digits;
+  for (const char* c = buf; c < e; ++c) {
+    if (*c >= '0' && *c <= '9') digits += *c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text = buf[0] == '-' ? "-" : "";
+  const int n = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    text += "0." + std::string(-exponent - 1, '0') + digits;
+  } else if (exponent + 1 >= n) {
+    text += digits + std::string(exponent + 1 - n, '0');
+  } else {
+    text += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
   }
   return text;
 }

@@ -30,7 +30,7 @@ double Figure(const UsdaFood& food, int field) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   std::vector<std::string> fields;
   size_t start = 0;
   for (;;) {
