@@ -117,10 +117,10 @@ std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text, TextError& er
 }
 
 std::string CsvField(std::string_view text) {
-  const bool quote = !text.empty() &&
-                     (text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                      text.front() == ' ' || text.front() == '\t' || text.front() == '#' ||
-                      text.back() == ' ' || text.back() == '\t');
+  const bool quote =
+      !text.empty() && (text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        text.front() == ' ' || text.front() == '\t' ||
+                        text.front() == '#' || text.back() == ' ' || text.back() == '\t');
   if (!quote) return std::string(text);
   std::string out = "\"";
   for (char c : text) {

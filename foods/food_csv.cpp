@@ -9,7 +9,8 @@ namespace {
 
 std::string Lower(std::string_view text) {
   std::string out;
-  for (char c : text) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char c : text)
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   return out;
 }
 
@@ -50,8 +51,8 @@ bool HeaderMatches(const std::vector<CsvRow>& rows, const std::vector<std::strin
 bool ColumnCountIs(const CsvRow& row, size_t low, size_t high, std::string_view what,
                    TextError& error) {
   if (row.fields.size() >= low && row.fields.size() <= high) return true;
-  error = {row.line, std::to_string(row.fields.size()) + " columns, " + std::string(what) +
-                         " has " + std::to_string(high)};
+  error = {row.line, std::to_string(row.fields.size()) + " columns, " +
+                         std::string(what) + " has " + std::to_string(high)};
   return false;
 }
 
@@ -67,7 +68,8 @@ std::optional<double> Number(const CsvRow& row, int column, std::string_view wha
                              TextError& error) {
   const auto value = ParseDecimal(row.fields[column]);
   if (!value) {
-    error = {row.line, std::string(what) + ": \"" + row.fields[column] + "\" is not a number"};
+    error = {row.line,
+             std::string(what) + ": \"" + row.fields[column] + "\" is not a number"};
   }
   return value;
 }
@@ -118,7 +120,8 @@ bool ReadOrigin(const CsvRow& row, int column, UsdaFood& food, TextError& error)
     food.animal = origin == "animal";
     return true;
   }
-  error = {row.line, "Origin: \"" + row.fields[column] + "\" is neither animal nor plant"};
+  error = {row.line,
+           "Origin: \"" + row.fields[column] + "\" is neither animal nor plant"};
   return false;
 }
 
@@ -128,7 +131,8 @@ std::string ExactText(double value) {
 
 }  // namespace
 
-std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text, TextError& error) {
+std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text,
+                                                   TextError& error) {
   const auto rows = ParseCsv(text, error);
   if (!rows) return std::nullopt;
   const auto header = FoodCsvHeader();
@@ -147,7 +151,8 @@ std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text, TextEr
       const auto value = Number(row, 1 + j, NutrientNames[j], error);
       if (!value) return std::nullopt;
       if (!EncodeReal48(*value)) {
-        error = {row.line, std::string(NutrientNames[j]) + ": " + Trimmed(row.fields[1 + j]) +
+        error = {row.line, std::string(NutrientNames[j]) + ": " +
+                               Trimmed(row.fields[1 + j]) +
                                " is beyond the Real48 range"};
         return std::nullopt;
       }
@@ -176,7 +181,8 @@ std::string WriteFoodCsv(const std::vector<FoodRecord>& fileForm) {
       // The grams a reader turns back into this very percentage.
       const double fat = RoundToReal48(food.Nutrient[kFat]);
       const auto stored = EncodeReal48(food.Nutrient[kSaturatedFat]);
-      const double grams = fat > 0 ? SaturatedFatGrams(food.Nutrient[j], fat) : food.Nutrient[j];
+      const double grams =
+          fat > 0 ? SaturatedFatGrams(food.Nutrient[j], fat) : food.Nutrient[j];
       fields.push_back(ShortestDecimal(grams, [&](double g) {
         return EncodeReal48(SaturatedFatPercent(g, fat)) == stored;
       }));
@@ -186,7 +192,8 @@ std::string WriteFoodCsv(const std::vector<FoodRecord>& fileForm) {
   return out;
 }
 
-std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text, TextError& error) {
+std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text,
+                                                   TextError& error) {
   const auto rows = ParseCsv(text, error);
   if (!rows) return std::nullopt;
   const auto header = SourceCsvHeader();
@@ -195,7 +202,8 @@ std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text, TextEr
   for (size_t r = 1; r < rows->size(); ++r) {
     const CsvRow& row = (*rows)[r];
     UsdaFood food;
-    if (!ColumnCountIs(row, kSourceCsvColumns, kSourceCsvColumns, "a source food", error) ||
+    if (!ColumnCountIs(row, kSourceCsvColumns, kSourceCsvColumns, "a source food",
+                       error) ||
         !ReadPick(row, food, error) || !ReadOrigin(row, 4, food, error)) {
       return std::nullopt;
     }
@@ -222,7 +230,8 @@ std::string WriteSourceCsv(const std::vector<UsdaFood>& foods) {
   std::string out = CsvLine(SourceCsvHeader());
   for (const auto& food : foods) {
     std::vector<std::string> fields = {food.ndb, food.name, food.serving,
-                                       ExactText(food.grams), food.animal ? "animal" : "plant"};
+                                       ExactText(food.grams),
+                                       food.animal ? "animal" : "plant"};
     for (const auto& figure : food.per100g) fields.push_back(figure);
     fields.push_back(food.note);
     out += CsvLine(fields);
@@ -230,7 +239,8 @@ std::string WriteSourceCsv(const std::vector<UsdaFood>& foods) {
   return out;
 }
 
-std::optional<std::vector<UsdaFood>> ReadPickList(std::string_view text, TextError& error) {
+std::optional<std::vector<UsdaFood>> ReadPickList(std::string_view text,
+                                                  TextError& error) {
   const auto rows = ParseCsv(text, error);
   if (!rows) return std::nullopt;
   if (!HeaderMatches(*rows, kPickListHeader, 4, error)) return std::nullopt;

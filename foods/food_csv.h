@@ -20,7 +20,8 @@ inline constexpr int kFoodCsvColumns = 2 + kNutrientCount;
 // a food file holds it), each sure to encode. Nothing, with the line, for a wrong
 // header or column count, a text over 25 characters, a number that does not parse or a
 // value a Real48 cannot hold.
-std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text, TextError& error);
+std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text,
+                                                   TextError& error);
 
 // The CSV of foods in file form. Each value is the shortest text that gives back the
 // same Real48, so WriteFoodCsv(ReadFoodCsv(csv)) == csv for any csv it wrote, and
@@ -30,9 +31,11 @@ std::string WriteFoodCsv(const std::vector<FoodRecord>& fileForm);
 // Source CSV: NDB_No, Name, Serving, Grams, Origin ("animal" or "plant"), the 26 table
 // fields of kSourceFields as the table gives them (empty where it has none), Note.
 inline constexpr int kSourceCsvColumns = 5 + kSourceFieldCount + 1;
-std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text, TextError& error);
+std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text,
+                                                   TextError& error);
 std::string WriteSourceCsv(const std::vector<UsdaFood>& foods);
 
 // Pick list: NDB_No, Name, Serving, Grams and optionally Origin (by default from the
 // food group, IsAnimalGroup).
-std::optional<std::vector<UsdaFood>> ReadPickList(std::string_view text, TextError& error);
+std::optional<std::vector<UsdaFood>> ReadPickList(std::string_view text,
+                                                  TextError& error);

@@ -64,7 +64,7 @@ FoodRecord ToWorkingForm(const FoodRecord& fileForm) {
 
 FoodRecord ToFileForm(const FoodRecord& workingForm) {
   FoodRecord file = workingForm;
-  file.Nutrient[kSaturatedFat] =
-      SaturatedFatPercent(workingForm.Nutrient[kSaturatedFat], AsStored(workingForm.Nutrient[kFat]));
+  file.Nutrient[kSaturatedFat] = SaturatedFatPercent(
+      workingForm.Nutrient[kSaturatedFat], AsStored(workingForm.Nutrient[kFat]));
   return file;
 }

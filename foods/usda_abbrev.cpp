@@ -6,19 +6,43 @@ namespace {
 
 // Positions in kSourceFields.
 enum SourceField {
-  kEnergKcal, kProteinField, kCarbohydrt, kLipidTot, kFaSat, kCholestrl, kFiberTd,
-  kRetinol, kBetaCarot, kAlphaCarot, kBetaCrypt, kVitAIu, kVitC, kThiaminField,
-  kRiboflavin, kNiacin, kVitB6, kVitB12, kFolateTot, kSodiumField, kCalciumField, kIron,
-  kPotassium, kZinc, kMagnesium, kVitE,
+  kEnergKcal,
+  kProteinField,
+  kCarbohydrt,
+  kLipidTot,
+  kFaSat,
+  kCholestrl,
+  kFiberTd,
+  kRetinol,
+  kBetaCarot,
+  kAlphaCarot,
+  kBetaCrypt,
+  kVitAIu,
+  kVitC,
+  kThiaminField,
+  kRiboflavin,
+  kNiacin,
+  kVitB6,
+  kVitB12,
+  kFolateTot,
+  kSodiumField,
+  kCalciumField,
+  kIron,
+  kPotassium,
+  kZinc,
+  kMagnesium,
+  kVitE,
 };
 
 // The source field of each nutrient j (vitamin A is computed).
 constexpr int kVitaminA = 8;
 constexpr std::array<int, kNutrientCount + 1> kFieldOfNutrient = {
-    -1,         kEnergKcal,   kProteinField, kCarbohydrt, kLipidTot,     kFaSat,
-    kCholestrl, kFiberTd,     -1,            kVitC,       kThiaminField, kRiboflavin,
-    kNiacin,    kVitB6,       kVitB12,       kFolateTot,  kSodiumField,  kCalciumField,
-    kIron,      kPotassium,   kZinc,         kMagnesium,  kVitE};
+    -1,           kEnergKcal,    kProteinField, kCarbohydrt,
+    kLipidTot,    kFaSat,        kCholestrl,    kFiberTd,
+    -1,           kVitC,         kThiaminField, kRiboflavin,
+    kNiacin,      kVitB6,        kVitB12,       kFolateTot,
+    kSodiumField, kCalciumField, kIron,         kPotassium,
+    kZinc,        kMagnesium,    kVitE};
 
 bool Empty(const UsdaFood& food, int field) { return food.per100g[field].empty(); }
 
@@ -30,14 +54,14 @@ double Figure(const UsdaFood& food, int field) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+    line.remove_suffix(1);
   std::vector<std::string> fields;
   size_t start = 0;
   for (;;) {
     const size_t end = line.find('^', start);
-    std::string_view field = line.substr(start, end == std::string_view::npos
-                                                    ? std::string_view::npos
-                                                    : end - start);
+    std::string_view field = line.substr(
+        start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (field.size() >= 2 && field.front() == '~' && field.back() == '~') {
       field = field.substr(1, field.size() - 2);
     }
@@ -82,7 +106,7 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
 bool IsAnimalGroup(std::string_view ndb) {
   // 23 numbers beef cuts added after group 13 was full.
   static constexpr std::string_view kAnimalGroups[] = {"01", "05", "07", "10",
-                                                        "13", "15", "17", "23"};
+                                                       "13", "15", "17", "23"};
   for (auto group : kAnimalGroups) {
     if (ndb.substr(0, 2) == group) return true;
   }
@@ -117,7 +141,8 @@ std::string EmptyFieldNote(const UsdaFood& food) {
       Empty(food, kBetaCarot) && Empty(food, kAlphaCarot) && Empty(food, kBetaCrypt);
   std::string vitaminA;
   if (VitaminAFromIu(food)) {
-    vitaminA = food.animal ? "vitamin A from Vit_A_IU / 3.33" : "vitamin A from Vit_A_IU / 10";
+    vitaminA =
+        food.animal ? "vitamin A from Vit_A_IU / 3.33" : "vitamin A from Vit_A_IU / 10";
     if (!Empty(food, kRetinol)) vitaminA += " (Retinol not used)";
   } else if (noCarotenoids) {
     vitaminA = Empty(food, kRetinol) ? "no vitamin A figures, taken as 0"
@@ -125,7 +150,8 @@ std::string EmptyFieldNote(const UsdaFood& food) {
   } else {
     std::string missing;
     for (int k : {kRetinol, kBetaCarot, kAlphaCarot, kBetaCrypt}) {
-      if (Empty(food, k)) missing += (missing.empty() ? "" : " ") + std::string(kSourceFields[k].name);
+      if (Empty(food, k))
+        missing += (missing.empty() ? "" : " ") + std::string(kSourceFields[k].name);
     }
     if (!missing.empty()) vitaminA = "vitamin A with " + missing + " taken as 0";
   }

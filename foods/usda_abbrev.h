@@ -23,12 +23,12 @@ struct AbbrevField {
 };
 inline constexpr int kSourceFieldCount = 26;
 inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
-    {"Energ_Kcal", 4},  {"Protein", 5},     {"Carbohydrt", 8},  {"Lipid_Tot", 6},
-    {"FA_Sat", 45},     {"Cholestrl", 48},  {"Fiber_TD", 9},    {"Retinol", 35},
+    {"Energ_Kcal", 4},  {"Protein", 5},      {"Carbohydrt", 8},  {"Lipid_Tot", 6},
+    {"FA_Sat", 45},     {"Cholestrl", 48},   {"Fiber_TD", 9},    {"Retinol", 35},
     {"Beta_Carot", 37}, {"Alpha_Carot", 36}, {"Beta_Crypt", 38}, {"Vit_A_IU", 33},
-    {"Vit_C", 21},      {"Thiamin", 22},    {"Riboflavin", 23}, {"Niacin", 24},
-    {"Vit_B6", 26},     {"Vit_B12", 32},    {"Folate_Tot", 27}, {"Sodium", 16},
-    {"Calcium", 11},    {"Iron", 12},       {"Potassium", 15},  {"Zinc", 17},
+    {"Vit_C", 21},      {"Thiamin", 22},     {"Riboflavin", 23}, {"Niacin", 24},
+    {"Vit_B6", 26},     {"Vit_B12", 32},     {"Folate_Tot", 27}, {"Sodium", 16},
+    {"Calcium", 11},    {"Iron", 12},        {"Potassium", 15},  {"Zinc", 17},
     {"Magnesium", 13},  {"Vit_E", 41},
 }};
 

@@ -99,7 +99,8 @@ std::vector<FoodRecord> ReadFoodFile(const std::string& path) {
   }
   std::vector<FoodRecord> foods;
   for (size_t at = 0; at < bytes.size(); at += kFoodRecordSize) {
-    foods.push_back(DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
+    foods.push_back(
+        DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
   }
   return foods;
 }
@@ -107,10 +108,12 @@ std::vector<FoodRecord> ReadFoodFile(const std::string& path) {
 // Foods in file form; a .flb or .lib file is held to what the program can load.
 void WriteFoodFile(const std::string& path, const std::vector<FoodRecord>& foods) {
   const std::string ext = LowerExtension(path);
-  const int capacity = ext == ".flb" ? PantryCapacity : ext == ".lib" ? LibraryCapacity : 0;
+  const int capacity = ext == ".flb"   ? PantryCapacity
+                       : ext == ".lib" ? LibraryCapacity
+                                       : 0;
   if (capacity > 0 && static_cast<int>(foods.size()) > capacity) {
-    Fail(path + ": " + std::to_string(foods.size()) + " foods; a " + ext + " file holds at most " +
-         std::to_string(capacity));
+    Fail(path + ": " + std::to_string(foods.size()) + " foods; a " + ext +
+         " file holds at most " + std::to_string(capacity));
   }
   std::string bytes;
   for (const auto& food : foods) {
@@ -132,9 +135,9 @@ std::vector<FoodRecord> FoodsOf(const std::string& source, std::vector<UsdaFood>
                                    std::to_string(at->second)});
     }
   }
-  std::stable_sort(chosen.begin(), chosen.end(), [](const UsdaFood& a, const UsdaFood& b) {
-    return SortsBefore(a.name, b.name);
-  });
+  std::stable_sort(
+      chosen.begin(), chosen.end(),
+      [](const UsdaFood& a, const UsdaFood& b) { return SortsBefore(a.name, b.name); });
   std::vector<FoodRecord> foods;
   for (const auto& food : chosen) {
     FoodRecord file = ToFileForm(ServingOf(food));
@@ -203,8 +206,9 @@ void FromCsv(const std::vector<std::string>& args) {
 void ListDiet(const std::vector<std::string>& args) {
   const std::string bytes = ReadWholeFile(args[0]);
   if (bytes.empty() || bytes.size() % kDietRecordSize != 0) {
-    Fail(args[0] + ": " + std::to_string(bytes.size()) + " bytes is not a whole number of " +
-         std::to_string(kDietRecordSize) + "-byte diet records with a description first");
+    Fail(args[0] + ": " + std::to_string(bytes.size()) +
+         " bytes is not a whole number of " + std::to_string(kDietRecordSize) +
+         "-byte diet records with a description first");
   }
   std::string out;
   for (size_t at = 0; at < bytes.size(); at += kDietRecordSize) {
@@ -232,8 +236,8 @@ void ListGoals(const std::vector<std::string>& args) {
         DecodeReal48(reinterpret_cast<const uint8_t*>(bytes.data()) + 6 * (j - 1));
     std::string name(NutrientNames[j]);
     name.resize(13, ' ');
-    out += RightAligned(std::to_string(j), 2) + "  " + name + RightAligned(Real48Text(goal), 12) +
-           " " + Utf8Unit(NutrientUnits[j]) + "\n";
+    out += RightAligned(std::to_string(j), 2) + "  " + name +
+           RightAligned(Real48Text(goal), 12) + " " + Utf8Unit(NutrientUnits[j]) + "\n";
   }
   std::cout << out;
 }
@@ -260,9 +264,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"to-csv", 1, 2, ToCsv},         {"from-csv", 2, 2, FromCsv},
-    {"list-diet", 1, 1, ListDiet},   {"list-goals", 1, 1, ListGoals},
-    {"extract", 3, 3, Extract},      {"make", 3, 3, Make},
+    {"to-csv", 1, 2, ToCsv},       {"from-csv", 2, 2, FromCsv},
+    {"list-diet", 1, 1, ListDiet}, {"list-goals", 1, 1, ListGoals},
+    {"extract", 3, 3, Extract},    {"make", 3, 3, Make},
     {"build", 2, 2, Build},
 };
 

@@ -85,7 +85,8 @@ TEST(ShippedFoods, EveryFoodIsSound) {
     const auto foods = LoadFoods(file);
     const bool library = Lower(file.extension().string()) == ".lib";
     EXPECT_GE(foods.size(), 1u);
-    EXPECT_LE(foods.size(), static_cast<size_t>(library ? LibraryCapacity : PantryCapacity));
+    EXPECT_LE(foods.size(),
+              static_cast<size_t>(library ? LibraryCapacity : PantryCapacity));
     std::set<std::string> names;
     for (size_t i = 0; i < foods.size(); ++i) {
       const FoodRecord& food = foods[i];
@@ -109,12 +110,12 @@ TEST(ShippedFoods, EveryFoodIsSound) {
       const double fat = food.Nutrient[kFat];
       EXPECT_LE(food.Nutrient[kSaturatedFat], fat * (1 + 1e-9));
       const double calories = food.Nutrient[kCalories];
-      const double fromEnergy = 4 * food.Nutrient[kProtein] +
-                                4 * food.Nutrient[kCarbohydrates] + 9 * fat;
+      const double fromEnergy =
+          4 * food.Nutrient[kProtein] + 4 * food.Nutrient[kCarbohydrates] + 9 * fat;
       if (calories > 20) {
         EXPECT_LE(std::fabs(fromEnergy - calories), 0.2 * calories)
-            << "4 x protein + 4 x carbohydrates + 9 x fat = " << fromEnergy
-            << " against " << calories << " calories";
+            << "4 x protein + 4 x carbohydrates + 9 x fat = " << fromEnergy << " against "
+            << calories << " calories";
       }
     }
   }
@@ -130,7 +131,8 @@ std::array<double, kNutrientCount + 1> LargestAdultGoals() {
   const auto tables = FilesEndingIn(fs::path(MENUTROVE_SOURCE_DIR) / "data", {".rda"});
   for (const auto& table : tables) {
     const std::string name = table.filename().string();
-    if (name.size() < 2 || std::string("efg").find(name[1]) == std::string::npos) continue;
+    if (name.size() < 2 || std::string("efg").find(name[1]) == std::string::npos)
+      continue;
     std::istringstream lines(ReadFile(table));
     std::string line;
     for (int j = 1; j <= kNutrientCount && std::getline(lines, line); ++j) {
@@ -139,8 +141,8 @@ std::array<double, kNutrientCount + 1> LargestAdultGoals() {
     }
   }
   if (goals[kCalories] == 0) {
-    goals = {0,    2900, 65,  0,   0,  0,   300, 35,  1300, 95,   1.6, 1.8,
-             20,   2.2,  2.6, 400, 2400, 1200, 30, 3500, 19,  355, 12};
+    goals = {0,  2900, 65,  0,   0,    0,    300, 35,   1300, 95,  1.6, 1.8,
+             20, 2.2,  2.6, 400, 2400, 1200, 30,  3500, 19,   355, 12};
   }
   const double calories = goals[kCalories] * 1.2;
   goals[kCarbohydrates] = calories * 0.12;
@@ -166,7 +168,9 @@ TEST(ShippedFoods, TheSamplePantryCanMeetAnAdultsGoals) {
 }
 
 // The folder of the USDA files, beside the clone.
-fs::path UsdaFolder() { return fs::path(MENUTROVE_SOURCE_DIR) / ".." / "shared" / "usda-sr26"; }
+fs::path UsdaFolder() {
+  return fs::path(MENUTROVE_SOURCE_DIR) / ".." / "shared" / "usda-sr26";
+}
 
 // Gram weights of the table's household measures by NDB number (WEIGHT.txt: NDB_No,
 // Seq, Amount, Msre_Desc, Gm_Wgt, ...).
@@ -185,8 +189,8 @@ std::map<std::string, std::vector<double>> GramWeights(const std::string& text) 
 }
 
 TEST(FoodSources, EveryFigureIsTheTablesOwn) {
-  const auto sources =
-      FilesEndingIn(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src", {"-foods.csv", "-library.csv"});
+  const auto sources = FilesEndingIn(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src",
+                                     {"-foods.csv", "-library.csv"});
   ASSERT_FALSE(sources.empty());
   if (!fs::exists(UsdaFolder() / "ABBREV.txt")) {
     GTEST_SKIP() << "no USDA table at " << UsdaFolder();
@@ -215,7 +219,8 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
       }
       // The serving's weight is one of the table's household measures, and the serving
       // text ends in that weight.
-      const auto& known = weights.count(food.ndb) ? weights.at(food.ndb) : std::vector<double>{};
+      const auto& known =
+          weights.count(food.ndb) ? weights.at(food.ndb) : std::vector<double>{};
       EXPECT_NE(std::find(known.begin(), known.end(), food.grams), known.end())
           << food.grams << " g is none of the food's measures";
       const size_t equals = food.serving.rfind('=');
@@ -223,7 +228,8 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
       const std::string weight = food.serving.substr(equals + 1);
       ASSERT_GT(weight.size(), 3u);
       EXPECT_EQ(weight.substr(weight.size() - 3), " g.");
-      EXPECT_EQ(ParseDecimal(weight.substr(0, weight.size() - 3)), food.grams) << food.serving;
+      EXPECT_EQ(ParseDecimal(weight.substr(0, weight.size() - 3)), food.grams)
+          << food.serving;
       // Whatever the table lacks is said in the note.
       EXPECT_NE(food.note.find(EmptyFieldNote(food)), std::string::npos) << food.note;
     }

@@ -85,8 +85,8 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
 }
 
 TEST(CsvField, WrittenLinesReadBack) {
-  const std::vector<std::string> fields = {"Peas, frz, ckd", "", "\"q\"", " x ", "#", "\r\n",
-                                           "plain"};
+  const std::vector<std::string> fields = {"Peas, frz, ckd", "",     "\"q\"", " x ", "#",
+                                           "\r\n",           "plain"};
   TextError error;
   const auto rows = ParseCsv(CsvLine(fields) + CsvLine({"next"}), error);
   ASSERT_TRUE(rows);
@@ -100,8 +100,8 @@ TEST(ParseDecimal, AcceptsPlainDecimalsOnly) {
     const char* text;
     double value;
   } const good[] = {
-      {"1", 1},     {"-2.5", -2.5}, {"+3", 3},      {".5", 0.5},   {"5.", 5},
-      {" 7 ", 7},   {"1e3", 1000},  {"1E-2", 0.01}, {"0.00", 0},   {"28.35", 28.35},
+      {"1", 1},     {"-2.5", -2.5}, {"+3", 3},      {".5", 0.5}, {"5.", 5},
+      {" 7 ", 7},   {"1e3", 1000},  {"1E-2", 0.01}, {"0.00", 0}, {"28.35", 28.35},
       {"\t9\t", 9}, {"-0", 0},      {"2e+2", 200},
   };
   for (const auto& c : good) {
@@ -110,8 +110,8 @@ TEST(ParseDecimal, AcceptsPlainDecimalsOnly) {
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(*value, c.value);
   }
-  for (const char* bad : {"", " ", "abc", "1.2.3", "nan", "NaN", "inf", "-infinity", "0x10",
-                          "1e", "--1", "1,5", ".", "1 2", "e5", "12a", "+"}) {
+  for (const char* bad : {"", " ", "abc", "1.2.3", "nan", "NaN", "inf", "-infinity",
+                          "0x10", "1e", "--1", "1,5", ".", "1 2", "e5", "12a", "+"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseDecimal(bad).has_value());
   }
@@ -123,10 +123,12 @@ TEST(Real48Text, WritesShortTextsThatStoreTheSameReal) {
     double value;
     const char* text;
   } const cases[] = {
-      {100, "100"},       {0.5, "0.5"},      {0.12, "0.12"},        {3000, "3000"},
-      {0, "0"},           {-0.5, "-0.5"},    {28.35, "28.35"},      {1e-30, "1e-30"},
-      {1e25, "1e+25"},    {1.5e20, "150000000000000000000"},      {0.0001, "0.0001"},
-      {1.0 / 3, "0.3333333333335"},
+      {100, "100"},       {0.5, "0.5"},
+      {0.12, "0.12"},     {3000, "3000"},
+      {0, "0"},           {-0.5, "-0.5"},
+      {28.35, "28.35"},   {1e-30, "1e-30"},
+      {1e25, "1e+25"},    {1.5e20, "150000000000000000000"},
+      {0.0001, "0.0001"}, {1.0 / 3, "0.3333333333335"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

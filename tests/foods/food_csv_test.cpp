@@ -59,7 +59,8 @@ TEST(FoodCsv, CsvToFileToCsvIsTheIdentity) {
   std::vector<FoodRecord> decoded;
   const std::string bytes = Bytes(foods);
   for (size_t at = 0; at < bytes.size(); at += kFoodRecordSize) {
-    decoded.push_back(DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
+    decoded.push_back(
+        DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
   }
   EXPECT_EQ(WriteFoodCsv(decoded), kTwoFoods);
 }
@@ -75,7 +76,8 @@ TEST(FoodCsv, FileToCsvToFileKeepsEveryByte) {
     food.Serving.Assign(i % 4 == 0 ? " 1 tbsp=13.5 g. " : "#" + std::to_string(i));
     for (int j = 1; j <= kNutrientCount; ++j) {
       x = std::fmod(x * 7919.37 + 0.123, 1000.0);
-      food.Nutrient[j] = RoundToReal48(std::pow(x / 100, (j % 7) - 3) * (j == 13 ? -1 : 1));
+      food.Nutrient[j] =
+          RoundToReal48(std::pow(x / 100, (j % 7) - 3) * (j == 13 ? -1 : 1));
     }
     if (i % 5 == 0) food.Nutrient[kFat] = 0;
     foods.push_back(food);
@@ -95,7 +97,8 @@ TEST(FoodCsv, AcceptsCommentsBlankLinesAndAnyHeaderCase) {
 
 TEST(FoodCsv, RefusesBadRowsNamingTheLine) {
   const std::string row =
-      "Apple,1 medium=182 g.,94.6,0.47,25.1,0.31,0.05,0,4.4,9.9,8.4,0.03,0.05,0.17,0.07,0,"
+      "Apple,1 medium=182 "
+      "g.,94.6,0.47,25.1,0.31,0.05,0,4.4,9.9,8.4,0.03,0.05,0.17,0.07,0,"
       "5.5,1.8,10.9,0.22,195,0.07,9.1,0.33\n";
   auto with = [&](const std::string& from, const std::string& to) {
     std::string changed = row;
@@ -114,7 +117,8 @@ TEST(FoodCsv, RefusesBadRowsNamingTheLine) {
       {with("0.47", "abc"), 3, "Protein: \"abc\" is not a number"},
       {with("0.47", "nan"), 3, "Protein: \"nan\" is not a number"},
       {with("94.6", ""), 3, "Calories: \"\" is not a number"},
-      {with("Apple", "\"Apple, raw, with the skin on\""), 3, "has 28 characters; at most 25"},
+      {with("Apple", "\"Apple, raw, with the skin on\""), 3,
+       "has 28 characters; at most 25"},
       {with("1 medium=182 g.", "\"1 medium apple, 3 in.=182 g.\""), 3, "the serving"},
       {with("195", "2e38"), 3, "Potassium: 2e38 is beyond the Real48 range"},
       {with("0.31,0.05", "1e-30,1e10"), 3, "Saturated fat"},

@@ -45,8 +45,8 @@ FoodRecord Apple() {
   FoodRecord r;
   r.Name.Assign("Apple");
   r.Serving.Assign("1 cup=245 g.");
-  const double values[23] = {0, 100, 0.5, 25, 10, 25, 0, 2, 3000, 0.12, 1, 4, 0.25,
-                             0, 0,  0,   0,  0,  0,  0, 0, 0,    50};
+  const double values[23] = {0,    100, 0.5, 25, 10, 25, 0, 2, 3000, 0.12, 1, 4,
+                             0.25, 0,   0,   0,  0,  0,  0, 0, 0,    0,    50};
   for (int j = 1; j <= kNutrientCount; ++j) r.Nutrient[j] = values[j];
   return r;
 }

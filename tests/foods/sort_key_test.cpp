@@ -9,8 +9,8 @@ TEST(SortKey, UpperCasesOnlyAFirstLowerCaseLetter) {
     const char* name;
     const char* key;
   } const cases[] = {
-      {"apple", "Apple"}, {"Apple", "Apple"}, {"", ""},     {"bEEF", "BEEF"},
-      {"1 apple", "1 apple"}, {"\x82t\x82", "\x82t\x82"},  // only a..z change
+      {"apple", "Apple"},       {"Apple", "Apple"},         {"", ""}, {"bEEF", "BEEF"},
+      {"1 apple", "1 apple"},   {"\x82t\x82", "\x82t\x82"},  // only a..z change
       {"zucchini", "Zucchini"},
   };
   for (const auto& c : cases) {
@@ -33,7 +33,10 @@ TEST(SortKey, OrdersByUnsignedBytesShorterPrefixFirst) {
       {"Pea", "Peas", -1},
       {"", "A", -1},
       {"", "", 0},
-      {"Zucchini", "\x82" "clair", -1},  // code page 437 letters above 127 sort last
+      {"Zucchini",
+       "\x82"
+       "clair",
+       -1},  // code page 437 letters above 127 sort last
       {"carrot", "Beet", 1},
   };
   for (const auto& c : cases) {

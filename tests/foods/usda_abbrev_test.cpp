@@ -8,13 +8,17 @@ namespace {
 
 // Two lines of the table as it is distributed (CR LF line ends).
 const std::string kButter =
-    "~01001~^~BUTTER,WITH SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
-    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^671^"
+    "~01001~^~BUTTER,WITH "
+    "SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
+    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^"
+    "671^"
     "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat,  (1\" sq, 1/3\" "
     "high)~^14.2^~1 tbsp~^0\r\n";
 const std::string kCarrots =
-    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0.24^"
-    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^3477^"
+    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0."
+    "24^"
+    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^"
+    "3477^"
     "8285^0^1^256^0.66^0.0^0^13.2^0.037^0.014^0.117^0^128^~1 cup, chopped~^110^~1 cup, "
     "grated~^11\r\n";
 
@@ -47,14 +51,14 @@ TEST(AbbrevTable, KeepsTheFieldsThePantryNeedsFromTheirColumns) {
     const char* field;
     const char* figure;
   } const cases[] = {
-      {"Energ_Kcal", "717"},  {"Protein", "0.85"},  {"Carbohydrt", "0.06"},
-      {"Lipid_Tot", "81.11"}, {"FA_Sat", "51.368"}, {"Cholestrl", "215"},
-      {"Fiber_TD", "0.0"},    {"Retinol", "671"},   {"Beta_Carot", "158"},
-      {"Vit_A_IU", "2499"},   {"Vit_C", "0.0"},     {"Thiamin", "0.005"},
-      {"Riboflavin", "0.034"}, {"Niacin", "0.042"}, {"Vit_B6", "0.003"},
-      {"Vit_B12", "0.17"},    {"Folate_Tot", "3"},  {"Sodium", "643"},
-      {"Calcium", "24"},      {"Iron", "0.02"},     {"Potassium", "24"},
-      {"Zinc", "0.09"},       {"Magnesium", "2"},   {"Vit_E", "2.32"},
+      {"Energ_Kcal", "717"},   {"Protein", "0.85"},  {"Carbohydrt", "0.06"},
+      {"Lipid_Tot", "81.11"},  {"FA_Sat", "51.368"}, {"Cholestrl", "215"},
+      {"Fiber_TD", "0.0"},     {"Retinol", "671"},   {"Beta_Carot", "158"},
+      {"Vit_A_IU", "2499"},    {"Vit_C", "0.0"},     {"Thiamin", "0.005"},
+      {"Riboflavin", "0.034"}, {"Niacin", "0.042"},  {"Vit_B6", "0.003"},
+      {"Vit_B12", "0.17"},     {"Folate_Tot", "3"},  {"Sodium", "643"},
+      {"Calcium", "24"},       {"Iron", "0.02"},     {"Potassium", "24"},
+      {"Zinc", "0.09"},        {"Magnesium", "2"},   {"Vit_E", "2.32"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -118,7 +122,8 @@ TEST(VitaminA, NotesSayWhatTheTableLacked) {
       {Food(false, "", "", "", "", "100"), "vitamin A from Vit_A_IU / 10"},
       {Food(false, "", "", "", "", ""), "no vitamin A figures, taken as 0"},
       {Food(true, "40", "", "", "", ""), "vitamin A from Retinol alone"},
-      {Food(false, "", "60", "", "1", "999"), "vitamin A with Retinol Alpha_Carot taken as 0"},
+      {Food(false, "", "60", "", "1", "999"),
+       "vitamin A with Retinol Alpha_Carot taken as 0"},
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.note);
@@ -130,10 +135,11 @@ TEST(VitaminA, NotesSayWhatTheTableLacked) {
   }
   UsdaFood food = Food(true, "671", "158", "0", "0", "2499");
   food.per100g[Field("Vit_E")] = "1";
-  EXPECT_EQ(EmptyFieldNote(food),
-            "empty in the table, taken as 0: Energ_Kcal Protein Carbohydrt Lipid_Tot FA_Sat "
-            "Cholestrl Fiber_TD Vit_C Thiamin Riboflavin Niacin Vit_B6 Vit_B12 Folate_Tot "
-            "Sodium Calcium Iron Potassium Zinc Magnesium");
+  EXPECT_EQ(
+      EmptyFieldNote(food),
+      "empty in the table, taken as 0: Energ_Kcal Protein Carbohydrt Lipid_Tot FA_Sat "
+      "Cholestrl Fiber_TD Vit_C Thiamin Riboflavin Niacin Vit_B6 Vit_B12 Folate_Tot "
+      "Sodium Calcium Iron Potassium Zinc Magnesium");
 }
 
 TEST(ServingOf, ScalesEveryFigureToTheServing) {
@@ -149,9 +155,10 @@ TEST(ServingOf, ScalesEveryFigureToTheServing) {
   const FoodRecord serving = ServingOf(butter);
   EXPECT_EQ(serving.Name.str(), "Butter, salted");
   EXPECT_EQ(serving.Serving.str(), "1 tbsp=14.2 g.");
-  const double per100g[23] = {0,    717, 0.85,  0.06, 81.11, 51.368, 215,  0.0,
-                              671 + 158.0 / 6,  0.0, 0.005, 0.034, 0.042, 0.003, 0.17,
-                              3,    643, 24,    0.02, 24,    0.09,   2,    2.32};
+  const double per100g[23] = {
+      0,    717,   0.85,  0.06,  81.11, 51.368, 215, 0.0, 671 + 158.0 / 6,
+      0.0,  0.005, 0.034, 0.042, 0.003, 0.17,   3,   643, 24,
+      0.02, 24,    0.09,  2,     2.32};
   for (int j = 1; j <= kNutrientCount; ++j) {
     SCOPED_TRACE(j);
     EXPECT_EQ(serving.Nutrient[j], (per100g[j] * 14.2) / 100);
@@ -163,8 +170,8 @@ TEST(ServingOf, ScalesEveryFigureToTheServing) {
 }
 
 TEST(AnimalGroups, FollowTheFoodGroupInTheNdbNumber) {
-  for (const char* ndb : {"01001", "05064", "07029", "10042", "13000", "15121", "17000",
-                          "23568"}) {
+  for (const char* ndb :
+       {"01001", "05064", "07029", "10042", "13000", "15121", "17000", "23568"}) {
     EXPECT_TRUE(IsAnimalGroup(ndb)) << ndb;
   }
   for (const char* ndb : {"09003", "11124", "16098", "19335", "04053", "42000", ""}) {

@@ -49,8 +49,9 @@ class FoodsTool : public testing::Test {
 
   // Runs the tool in the scratch directory with the words given.
   Outcome Tool(const std::string& words) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" MENUTROVE_BINARY_DIR
-                                "/menutrove-foods' " + words + " >out.txt 2>err.txt; echo $? >rc.txt";
+    const std::string command = "cd '" + dir_.string() +
+                                "' && '" MENUTROVE_BINARY_DIR "/menutrove-foods' " +
+                                words + " >out.txt 2>err.txt; echo $? >rc.txt";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Outcome result{std::stoi(Get("rc.txt")), Get("out.txt"), Get("err.txt")};
     fs::remove(dir_ / "out.txt");
@@ -88,13 +89,15 @@ const char kCsvHeader[] =
     "Folacin,Sodium,Calcium,Iron,Potassium,Zinc,Magnesium,Vitamin E\n";
 
 TEST_F(FoodsTool, FoodFileToCsvAndBack) {
-  const std::string flb = Bytes({Food("Milk, 2%", 122, 4, 62.5), Food("Cola", 152, 0, 0)});
+  const std::string flb =
+      Bytes({Food("Milk, 2%", 122, 4, 62.5), Food("Cola", 152, 0, 0)});
   Put("PANTRY.FLB", flb);
   const std::string csv =
       std::string(kCsvHeader) +
       "\"Milk, 2%\",1 cup=245 g.,122,0.5,0.75,4,2.5,1.5,1.75,2,2.25,2.5,2.75,3,3.25,3.5,"
       "3.75,4,4.25,4.5,4.75,5,5.25,5.5\n"
-      "Cola,1 cup=245 g.,152,0.5,0.75,0,0,1.5,1.75,2,2.25,2.5,2.75,3,3.25,3.5,3.75,4,4.25,"
+      "Cola,1 cup=245 "
+      "g.,152,0.5,0.75,0,0,1.5,1.75,2,2.25,2.5,2.75,3,3.25,3.5,3.75,4,4.25,"
       "4.5,4.75,5,5.25,5.5\n";
 
   Outcome run = Tool("to-csv PANTRY.FLB");
@@ -112,7 +115,8 @@ TEST_F(FoodsTool, FoodFileToCsvAndBack) {
 
 TEST_F(FoodsTool, BadCsvIsReportedWithItsLineAndWritesNothing) {
   const std::string good =
-      "Apple,1 medium=182 g.,94.6,0.47,25.1,0.31,0.05,0,4.4,9.9,8.4,0.03,0.05,0.17,0.07,0,"
+      "Apple,1 medium=182 "
+      "g.,94.6,0.47,25.1,0.31,0.05,0,4.4,9.9,8.4,0.03,0.05,0.17,0.07,0,"
       "5.5,1.8,10.9,0.22,195,0.07,9.1,0.33\n";
   auto bad = [&](const std::string& from, const std::string& to) {
     std::string row = good;
@@ -179,7 +183,8 @@ std::string DietRecord(const std::string& text, double servings) {
 
 TEST_F(FoodsTool, ListsASavedTestDiet) {
   Put("LUNCH.STD", DietRecord("Lunch at work", 0) + DietRecord("Apple, raw", 2) +
-                       DietRecord("Milk, 2%", 0.5) + DietRecord("Bread, whole-wheat", 1.0 / 3));
+                       DietRecord("Milk, 2%", 0.5) +
+                       DietRecord("Bread, whole-wheat", 1.0 / 3));
   const Outcome run = Tool("list-diet LUNCH.STD");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out,
@@ -221,11 +226,15 @@ TEST_F(FoodsTool, ListsAGoalsFile) {
 
 // Two foods of the table, as it is distributed.
 const char kAbbrev[] =
-    "~01001~^~BUTTER,WITH SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
-    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^671^"
+    "~01001~^~BUTTER,WITH "
+    "SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
+    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^"
+    "671^"
     "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat~^14.2^~1 tbsp~^0\r\n"
-    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0.24^"
-    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^3477^"
+    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0."
+    "24^"
+    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^"
+    "3477^"
     "8285^0^1^256^0.66^0.0^0^13.2^0.037^0.014^0.117^0^128^~1 cup, chopped~^110^~1 cup, "
     "grated~^11\r\n";
 
@@ -240,7 +249,8 @@ TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
   const std::string made = Get("made.flb");
   ASSERT_EQ(made.size(), 2u * kFoodRecordSize);
   // In name order, whatever the order of the picks.
-  const FoodRecord butter = DecodeFoodRecord(reinterpret_cast<const uint8_t*>(made.data()));
+  const FoodRecord butter =
+      DecodeFoodRecord(reinterpret_cast<const uint8_t*>(made.data()));
   const FoodRecord carrots =
       DecodeFoodRecord(reinterpret_cast<const uint8_t*>(made.data() + kFoodRecordSize));
   EXPECT_EQ(butter.Name.str(), "Butter, salted");
@@ -257,11 +267,14 @@ TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
   // The same foods through a source CSV of the table's figures.
   run = Tool("extract ABBREV.txt picks.csv source.csv");
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(Get("source.csv").find(
-                "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,"
-                "2.8,0,8285,3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,320,"
-                "0.24,12,0.66,\"CARROTS,RAW\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      Get("source.csv")
+          .find(
+              "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,"
+              "2.8,0,8285,3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,"
+              "320,"
+              "0.24,12,0.66,\"CARROTS,RAW\"\n"),
+      std::string::npos)
       << Get("source.csv");
   run = Tool("build source.csv built.flb");
   ASSERT_EQ(run.code, 0) << run.err;
@@ -276,7 +289,8 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
       "99999,Unknown,1 cup=100 g.,100\n");
   Outcome run = Tool("make ABBREV.txt picks.csv made.flb");
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("picks.csv:3: no food numbered 99999"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("picks.csv:3: no food numbered 99999"), std::string::npos)
+      << run.err;
   EXPECT_FALSE(Exists("made.flb"));
 
   Put("twice.csv",
@@ -298,7 +312,8 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
 }
 
 TEST_F(FoodsTool, WrongWordsShowTheUsage) {
-  for (const char* words : {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c"}) {
+  for (const char* words :
+       {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c"}) {
     SCOPED_TRACE(words);
     const Outcome run = Tool(words);
     EXPECT_EQ(run.code, 2);
