@@ -4,45 +4,49 @@
 
 namespace {
 
-// Positions in kSourceFields.
-enum SourceField {
-  kEnergKcal,
-  kProteinField,
-  kCarbohydrt,
-  kLipidTot,
-  kFaSat,
-  kCholestrl,
-  kFiberTd,
-  kRetinol,
-  kBetaCarot,
-  kAlphaCarot,
-  kBetaCrypt,
-  kVitAIu,
-  kVitC,
-  kThiaminField,
-  kRiboflavin,
-  kNiacin,
-  kVitB6,
-  kVitB12,
-  kFolateTot,
-  kSodiumField,
-  kCalciumField,
-  kIron,
-  kPotassium,
-  kZinc,
-  kMagnesium,
-  kVitE,
-};
+// The position of a field in kSourceFields, found when compiling (a name that is not
+// there does not compile).
+consteval int FieldIndex(std::string_view name) {
+  for (int k = 0; k < kSourceFieldCount; ++k) {
+    if (kSourceFields[k].name == name) return k;
+  }
+  throw "no such field";
+}
 
-// The source field of each nutrient j (vitamin A is computed).
+constexpr int kRetinol = FieldIndex("Retinol");
+constexpr int kBetaCarot = FieldIndex("Beta_Carot");
+constexpr int kAlphaCarot = FieldIndex("Alpha_Carot");
+constexpr int kBetaCrypt = FieldIndex("Beta_Crypt");
+constexpr int kVitAIu = FieldIndex("Vit_A_IU");
+static_assert(kVitAIu - kRetinol == 4, "the vitamin A fields stand together");
+
+// The source field of each nutrient j; vitamin A (j = 8) is computed.
 constexpr int kVitaminA = 8;
 constexpr std::array<int, kNutrientCount + 1> kFieldOfNutrient = {
-    -1,           kEnergKcal,    kProteinField, kCarbohydrt,
-    kLipidTot,    kFaSat,        kCholestrl,    kFiberTd,
-    -1,           kVitC,         kThiaminField, kRiboflavin,
-    kNiacin,      kVitB6,        kVitB12,       kFolateTot,
-    kSodiumField, kCalciumField, kIron,         kPotassium,
-    kZinc,        kMagnesium,    kVitE};
+    -1,
+    FieldIndex("Energ_Kcal"),
+    FieldIndex("Protein"),
+    FieldIndex("Carbohydrt"),
+    FieldIndex("Lipid_Tot"),
+    FieldIndex("FA_Sat"),
+    FieldIndex("Cholestrl"),
+    FieldIndex("Fiber_TD"),
+    -1,
+    FieldIndex("Vit_C"),
+    FieldIndex("Thiamin"),
+    FieldIndex("Riboflavin"),
+    FieldIndex("Niacin"),
+    FieldIndex("Vit_B6"),
+    FieldIndex("Vit_B12"),
+    FieldIndex("Folate_Tot"),
+    FieldIndex("Sodium"),
+    FieldIndex("Calcium"),
+    FieldIndex("Iron"),
+    FieldIndex("Potassium"),
+    FieldIndex("Zinc"),
+    FieldIndex("Magnesium"),
+    FieldIndex("Vit_E"),
+};
 
 bool Empty(const UsdaFood& food, int field) { return food.per100g[field].empty(); }
 
@@ -104,7 +108,7 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
 }
 
 bool IsAnimalGroup(std::string_view ndb) {
-  // 23 numbers beef cuts added after group 13 was full.
+  // NDB numbers 23xxx are beef as well (group 13).
   static constexpr std::string_view kAnimalGroups[] = {"01", "05", "07", "10",
                                                        "13", "15", "17", "23"};
   for (auto group : kAnimalGroups) {
