@@ -150,7 +150,8 @@ std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text,
     for (int j = 1; j <= kNutrientCount; ++j) {
       const auto value = Number(row, 1 + j, NutrientNames[j], error);
       if (!value) return std::nullopt;
-      if (!EncodeReal48(*value)) {
+      // Saturated fat is stored as a percentage, checked below.
+      if (j != kSaturatedFat && !EncodeReal48(*value)) {
         error = {row.line, std::string(NutrientNames[j]) + ": " +
                                Trimmed(row.fields[1 + j]) +
                                " is beyond the Real48 range"};
@@ -159,9 +160,11 @@ std::optional<std::vector<FoodRecord>> ReadFoodCsv(std::string_view text,
       working.Nutrient[j] = *value;
     }
     FoodRecord file = ToFileForm(working);
-    if (!EncodeFoodRecord(file)) {
-      error = {row.line,
-               "Saturated fat: as a percentage of the fat it is beyond the Real48 range"};
+    if (!EncodeReal48(file.Nutrient[kSaturatedFat])) {
+      const bool percent = file.Nutrient[kFat] > 0;
+      error = {row.line, "Saturated fat: " + Trimmed(row.fields[1 + kSaturatedFat]) +
+                             " is beyond the Real48 range" +
+                             (percent ? " as a percentage of the fat" : "")};
       return std::nullopt;
     }
     foods.push_back(std::move(file));

@@ -82,6 +82,11 @@ TEST(FoodCsv, FileToCsvToFileKeepsEveryByte) {
     if (i % 5 == 0) food.Nutrient[kFat] = 0;
     foods.push_back(food);
   }
+  // Grams beyond what a Real48 holds, though the file's percentage and fat are not.
+  FoodRecord huge;
+  huge.Nutrient[kFat] = RoundToReal48(1.6e38);
+  huge.Nutrient[kSaturatedFat] = RoundToReal48(1e30);
+  foods.push_back(huge);
   const std::string csv = WriteFoodCsv(foods);
   const auto back = Read(csv);
   EXPECT_EQ(Bytes(back), Bytes(foods));
@@ -121,7 +126,9 @@ TEST(FoodCsv, RefusesBadRowsNamingTheLine) {
        "has 28 characters; at most 25"},
       {with("1 medium=182 g.", "\"1 medium apple, 3 in.=182 g.\""), 3, "the serving"},
       {with("195", "2e38"), 3, "Potassium: 2e38 is beyond the Real48 range"},
-      {with("0.31,0.05", "1e-30,1e10"), 3, "Saturated fat"},
+      {with("0.31,0.05", "1e-30,1e10"), 3,
+       "Saturated fat: 1e10 is beyond the Real48 range as a percentage of the fat"},
+      {with("0.31,0.05", "0,1e39"), 3, "Saturated fat: 1e39 is beyond the Real48 range"},
       {kHeader + row + "\"Apple,1\n", 3, "not closed"},
   };
   for (const auto& c : cases) {
