@@ -10,7 +10,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,12 +51,18 @@ struct Failure {};
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) Fail("cannot read " + path);
-  return bytes.str();
+  std::string bytes;
+  char buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+  // A directory opens but does not read.
+  const bool failed = std::ferror(in);
+  const std::string why = std::strerror(errno);
+  std::fclose(in);
+  if (failed) Fail("cannot read " + path + ": " + why);
+  return bytes;
 }
 
 // Writes beside the target first and renames it into place, so a failed write never
@@ -79,6 +84,11 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::remove(temp.c_str());
     Fail("cannot write " + path + ": " + why);
   }
+}
+
+void Print(const std::string& text) {
+  std::cout << text << std::flush;
+  if (!std::cout) Fail("cannot write to standard output");
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -192,7 +202,7 @@ void ToCsv(const std::vector<std::string>& args) {
   if (args.size() == 2) {
     WriteWholeFile(args[1], csv);
   } else {
-    std::cout << csv;
+    Print(csv);
   }
 }
 
@@ -221,7 +231,7 @@ void ListDiet(const std::vector<std::string>& args) {
       out += RightAligned(Real48Text(DecodeReal48(record + 26)), 8) + "  " + text + "\n";
     }
   }
-  std::cout << out;
+  Print(out);
 }
 
 void ListGoals(const std::vector<std::string>& args) {
@@ -239,7 +249,7 @@ void ListGoals(const std::vector<std::string>& args) {
     out += RightAligned(std::to_string(j), 2) + "  " + name +
            RightAligned(Real48Text(goal), 12) + " " + Utf8Unit(NutrientUnits[j]) + "\n";
   }
-  std::cout << out;
+  Print(out);
 }
 
 void Extract(const std::vector<std::string>& args) {
