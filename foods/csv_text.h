@@ -37,8 +37,9 @@ std::string CsvLine(const std::vector<std::string>& fields);  // with its "\n"
 // infinity, which no Real48 holds.
 std::optional<double> ParseDecimal(std::string_view text);
 
-// The shortest decimal text (at most 17 significant digits, written without an exponent
-// where that stays short) whose value `same` accepts; value is where the search starts.
+// value rounded to the fewest significant digits (1 to 17) at which `same` accepts it,
+// written without an exponent where that stays short; with 17 digits a double always
+// reads back as itself.
 std::string ShortestDecimal(double value, const std::function<bool(double)>& same);
 
 // The shortest text of value that is stored as the same Real48.
