@@ -3,11 +3,15 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench sanitize clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
+# Installs the Debian packages the build needs, when any is missing.
+deps:
+	@bash scripts/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 configure: $(BUILD)/CMakeCache.txt

@@ -52,10 +52,12 @@ void Console::PutChar(uint8_t ch) {
   screen_.At(screen_.cursorRow, screen_.cursorCol) = Cell{ch, screen_.attr};
   if (screen_.cursorCol < ScreenMemory::kCols) {
     ++screen_.cursorCol;
-  } else {
+  } else if (screen_.cursorRow < ScreenMemory::kRows) {
     screen_.cursorCol = 1;
-    LineFeed();
+    ++screen_.cursorRow;
   }
+  // The last cell of the screen does not scroll it: a prompt that reaches the corner
+  // must not push the whole screen up a row.
 }
 
 void Console::Write(std::string_view text) {

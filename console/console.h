@@ -23,7 +23,8 @@ class Console {
   uint16_t VideoSegment = 0xB800;
 
   // Writing, as the DOS console does it: text goes at the cursor in the current
-  // attribute, wraps after column 80 and scrolls the screen below row 25. Character 7
+  // attribute and wraps after column 80; a line end on row 25 scrolls the screen up,
+  // while a write into the very last cell leaves the cursor there. Character 7
   // sounds the bell, 13 returns to column 1, 10 moves down a row, 8 moves back.
   void SetAttribute(uint8_t attr) { screen_.attr = attr; }
   uint8_t Attribute() const { return screen_.attr; }

@@ -18,10 +18,6 @@ class CountedString {
   void Assign(std::string_view text) {
     text_.assign(text.substr(0, text.size() < N ? text.size() : N));
   }
-  CountedString& operator=(std::string_view text) {
-    Assign(text);
-    return *this;
-  }
   CountedString& operator+=(std::string_view text) {
     Assign(text_ + std::string(text));
     return *this;

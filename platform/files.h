@@ -16,12 +16,14 @@
 // characters, no path separator, no blank, no character DOS forbids in a name.
 bool IsDosFileName(std::string_view name);
 
-// The data directory: MENUTROVE_DATA when set, else the build tree's data/, else the
-// installed share/menutrove.
+// The data directory: MENUTROVE_DATA when set and not empty, else the build tree's
+// data/ when it exists, else the installed share/menutrove.
 std::string DataDirectory();
 
 // A file open for reading. Open returns nothing when the name is invalid or the file
-// cannot be opened, and tells why through error (a DOS code: 2, 3 or 5).
+// cannot be opened, and tells why through error (a DOS code): 3 for a name with a path
+// separator or that is not a valid 8.3 name, 2 when no file answers to the name, 5 when
+// only a directory or something else that is not a plain file does. "NAME." is "NAME".
 class InFile {
  public:
   static std::optional<InFile> Open(std::string_view name, int* error = nullptr);
@@ -48,7 +50,9 @@ class InFile {
 };
 
 // A file being written in the current directory. Create returns nothing when the name
-// is invalid or the file cannot be created (error: a DOS code). Nothing reaches the
+// is invalid (error 3, as for Open) or the file cannot be created (error 5, also for a
+// directory of that name). An existing file that answers to the name without regard to
+// case is the one replaced, keeping its spelling and permissions. Nothing reaches the
 // target name until Close; a write error or a full disk is the run-time error 101, and
 // an OutFile dropped without Close leaves the old file as it was.
 class OutFile {
@@ -61,9 +65,12 @@ class OutFile {
 
   void Write(const void* data, size_t size);
   void WriteLine(std::string_view line);  // the line and CR LF, as DOS text files have
+  // Flushes, syncs and renames the finished file over the target.
   void Close();
 
  private:
+  void Discard();            // closes and removes the temporary file
+  [[noreturn]] void Fail();  // Discard, then the run-time error 101
   OutFile(std::FILE* f, std::string tempPath, std::string targetPath)
       : file_(f), tempPath_(std::move(tempPath)), targetPath_(std::move(targetPath)) {}
   std::FILE* file_ = nullptr;
@@ -73,5 +80,7 @@ class OutFile {
 
 // Names (as stored, with extension) of the files matching mask ("*.lib", "*.flb",
 // "*.std") in the current directory and the data directory, the current directory's
-// copy winning; only valid 8.3 names of regular files.
+// copy winning; only valid 8.3 names of regular files. The mask uses DOS wild cards
+// ("*", "?") in the name and in the extension; letters match without regard to case.
+// Case variants of one name are listed once; the list is sorted without regard to case.
 std::vector<std::string> FindFiles(std::string_view mask);

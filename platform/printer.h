@@ -1,7 +1,10 @@
 // The printer. MENUTROVE_PRINTER names it: a file or device to append to, or "|command"
 // to pipe to. Unset, "lp" is used when it is installed and has a default destination;
-// otherwise the printer is not ready.
+// otherwise the printer is not ready. That is looked at each time the printer is asked
+// for, so a printer set up while the program runs is found.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <string>
@@ -15,16 +18,23 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // Ready means the printer can be opened now.
+  // Ready means the printer can be opened now: a file or device can be opened for
+  // append (or created), a command's program is found on PATH.
   bool Ready();
   // Opens the printer for one report; false when it cannot be opened.
   bool Open();
-  // One line of plain text. False when the printer failed; the caller stops printing.
+  // One line of plain text and "\n", flushed. False when the printer failed (a full
+  // disk, a command that stopped reading); the caller stops printing.
   bool WriteLine(std::string_view line);
+  // Waits for a command to finish.
   void Close();
 
  private:
-  std::string target_;  // empty: not ready
+  std::string Target();  // the target now; empty: not ready
+
+  std::string target_;     // empty: not ready
+  bool detectLp_ = false;  // unset: "|lp" when lp has a default destination
   std::FILE* out_ = nullptr;
   bool pipe_ = false;
+  pid_t child_ = -1;
 };

@@ -7,9 +7,11 @@ void ScriptedBackend::Type(std::string_view text) {
 void ScriptedBackend::Show(const ScreenMemory& screen) {
   shown_ = screen;
   ++shows_;
+  if (onShow) onShow(screen);
 }
 
 KeyCode ScriptedBackend::ReadKey() {
+  if (onKeyWait) onKeyWait(shown_);
   if (keys_.empty()) throw KeysExhausted{};
   KeyCode k = keys_.front();
   keys_.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,11 @@ class ScriptedBackend : public Backend {
   DateTime Now() override;
   uint64_t ClockSeed() override { return seed_; }
   int VideoMode() override { return videoMode_; }
+
+  // Called with every screen shown, for tests that look at what was seen mid-way.
+  std::function<void(const ScreenMemory&)> onShow;
+  // Called with the screen last shown each time the code waits for a key.
+  std::function<void(const ScreenMemory&)> onKeyWait;
 
   // What the test looks at.
   const ScreenMemory& Shown() const { return shown_; }

@@ -1,0 +1,82 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted_backend.h"
+#include "tests/support/screen_text.h"
+
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  ScriptedBackend backend;
+  Console con{backend};
+};
+
+TEST_F(ConsoleTest, WritingWrapsAfterColumn80AndScrollsBelowRow25) {
+  con.GotoXY(78, 24);
+  con.Write("abcd");
+  EXPECT_EQ(TextAt(con.Screen(), 24, 78, 3), "abc");
+  EXPECT_EQ(RowText(con.Screen(), 25), "d");
+  con.WriteLn("z");  // the line end on row 25 scrolls everything up
+  EXPECT_EQ(RowText(con.Screen(), 23), std::string(77, ' ') + "abc");
+  EXPECT_EQ(RowText(con.Screen(), 24), "dz");
+  EXPECT_EQ(RowText(con.Screen(), 25), "");
+  EXPECT_EQ(con.WhereY(), 25);
+  con.GotoXY(79, 25);
+  con.Write("xy");  // the last cell does not scroll
+  EXPECT_EQ(RowText(con.Screen(), 25), std::string(78, ' ') + "xy");
+  EXPECT_EQ(con.WhereX(), 80);
+}
+
+TEST_F(ConsoleTest, BellCharacterRingsWithoutACell) {
+  con.Write("a\x07" "b");
+  EXPECT_EQ(RowText(con.Screen(), 1), "ab");
+  EXPECT_EQ(backend.Bells(), 1);
+}
+
+TEST_F(ConsoleTest, ExtendedKeysArriveAsZeroThenScanCode) {
+  backend.Extended(kScanPgDn);
+  backend.Type("q");
+  EXPECT_EQ(con.ReadKey(), 0);
+  EXPECT_EQ(static_cast<uint8_t>(con.ReadKey()), kScanPgDn);
+  EXPECT_EQ(con.ReadKey(), 'q');
+}
+
+TEST_F(ConsoleTest, PeekKeyLeavesTheKeyForTheNextRead) {
+  backend.Type("7\r");
+  EXPECT_EQ(con.PeekKey(), '7');
+  EXPECT_TRUE(con.KeyPressed());
+  EXPECT_EQ(con.ReadLine(25), "7");
+}
+
+TEST_F(ConsoleTest, ReadLineEchoesEditsAndEndsOnEnter) {
+  con.GotoXY(10, 5);
+  backend.Type("abx\bc\r");
+  EXPECT_EQ(con.ReadLine(25), "abc");
+  EXPECT_EQ(TextAt(con.Screen(), 5, 10, 4), "abc ");
+  EXPECT_EQ(con.WhereX(), 1);
+  EXPECT_EQ(con.WhereY(), 6);
+}
+
+TEST_F(ConsoleTest, ReadLineKeepsAtMostTheCapacity) {
+  backend.Type("123456789\r");
+  EXPECT_EQ(con.ReadLine(5), "12345");
+  EXPECT_EQ(backend.Bells(), 4);
+  backend.Extended(kScanLeft);  // extended keys do not edit the line
+  backend.Type("\b\b9\r");
+  EXPECT_EQ(con.ReadLine(5), "9");
+}
+
+TEST_F(ConsoleTest, WaitsShowTheScreenAndAdvanceTheVirtualClock) {
+  con.Write("x");
+  con.Delay(200);
+  EXPECT_EQ(backend.ShowCount(), 1);
+  EXPECT_EQ(backend.Shown().At(1, 1).ch, 'x');
+  con.Tone(440, 750);
+  EXPECT_EQ(backend.ElapsedMs(), 950);
+  ASSERT_EQ(backend.Tones().size(), 1u);
+  EXPECT_EQ(backend.Tones()[0].hz, 440);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+# Helpers for the end-to-end tests: the real program in an 80 x 25 tmux window, in a
+# scratch directory. Source this with the program path and the build directory.
+set -euo pipefail
+
+E2E_BIN=$(realpath "$1")
+E2E_BUILD=$(realpath "$2")
+E2E_DIR=$(mktemp -d)
+E2E_SESSION="menutrove-e2e-$$-$RANDOM"
+export MENUTROVE_DATA="$E2E_BUILD/data"
+
+e2e_cleanup() {
+  tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+# Starts the program with the given arguments. When it ends, the shell left in the
+# window records its exit code and the terminal's state.
+start() {
+  local args=""
+  for a in "$@"; do args+=" $(printf '%q' "$a")"; done
+  tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DIR" \
+    "MENUTROVE_DATA=$(printf '%q' "$MENUTROVE_DATA") $(printf '%q' "$E2E_BIN")$args; \
+     echo \$? > exit_code; stty -a > stty_after; sleep 600"
+}
+
+screen_text() { tmux capture-pane -p -t "$E2E_SESSION"; }
+
+# Waits until the screen shows the text (a fixed string), at most $2 seconds (10).
+wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    if screen_text | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for: $text"
+}
+
+# Fails when the screen shows the text.
+expect_absent() {
+  if screen_text | grep -qF -- "$1"; then fail "unexpected on screen: $1"; fi
+}
+
+# Types keys: tmux key names (Enter, Up, Down, Left, Right, PageDown, F1, ...) or text.
+keys() { tmux send-keys -t "$E2E_SESSION" "$@"; }
+type_text() { tmux send-keys -t "$E2E_SESSION" -l "$1"; }
+
+# Waits for the program to end and checks its exit code and the restored terminal.
+expect_exit() {
+  local code=$1 i
+  for ((i = 0; i < 200; i++)); do
+    [ -f "$E2E_DIR/stty_after" ] && break
+    sleep 0.05
+  done
+  [ -f "$E2E_DIR/exit_code" ] || fail "the program did not end"
+  local got
+  got=$(cat "$E2E_DIR/exit_code")
+  [ "$got" = "$code" ] || fail "exit code $got, expected $code"
+  grep -qw -- "-icanon" "$E2E_DIR/stty_after" && fail "terminal left without icanon"
+  grep -qw -- "-echo" "$E2E_DIR/stty_after" && fail "terminal left without echo"
+  [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = "0" ] ||
+    fail "terminal left on the alternate screen"
+  [ "$(tmux display -p -t "$E2E_SESSION" '#{cursor_flag}')" = "1" ] ||
+    fail "cursor left hidden"
+}
