@@ -6,6 +6,8 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "foods/file_picker.h"
+#include "foods/pantry_editor.h"
 #include "foods/pantry_files.h"
 #include "person/goals_editor.h"
 #include "person/sign_in.h"
@@ -64,6 +66,7 @@ int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
 }
 
 void RunUtilityMenu(Store& store, Console& con) {
+  FileList files;  // one for this run of the menu: its Cursor is kept between picks
   for (;;) {
     con.ClearScreen();
     DrawDiamondMenu(con, UtilityMenu, 2);
@@ -77,8 +80,10 @@ void RunUtilityMenu(Store& store, Console& con) {
         SignIn(store, con, false);
         CursorOff(con);
         break;
-      case 2:  // Edit food library and File utilities arrive with the pantry
-      case 4:  // editor and the file utilities
+      case 2:
+        FoodEditMenu(store, con, files);
+        break;
+      case 4:  // File utilities arrive with the file utilities
         break;
       case 3:
         EditGoals(store, con);
