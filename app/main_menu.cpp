@@ -6,6 +6,7 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "foods/file_utilities.h"
 #include "foods/pantry_files.h"
 #include "person/goals_editor.h"
 #include "person/sign_in.h"
@@ -64,6 +65,7 @@ int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
 }
 
 void RunUtilityMenu(Store& store, Console& con) {
+  FileList files;  // the picker's list, kept while the menu runs
   for (;;) {
     con.ClearScreen();
     DrawDiamondMenu(con, UtilityMenu, 2);
@@ -77,11 +79,13 @@ void RunUtilityMenu(Store& store, Console& con) {
         SignIn(store, con, false);
         CursorOff(con);
         break;
-      case 2:  // Edit food library and File utilities arrive with the pantry
-      case 4:  // editor and the file utilities
+      case 2:  // Edit food library arrives with the pantry editor
         break;
       case 3:
         EditGoals(store, con);
+        break;
+      case 4:
+        FileUtilities(store, con, files);
         break;
       case 5:
         return;
@@ -96,7 +100,7 @@ bool QuitProgram(Store& store, Console& con) {
   if (store.ScratchFlag) {
     con.ClearScreen();
     AskQuestion(con, store, "Do you want to save your test diet?");
-    // Saving the test diet arrives with the file utilities.
+    if (store.LastKey == 'Y') SaveTestDiet(store, con);
     CursorOff(con);
   }
   con.ClearScreen();
