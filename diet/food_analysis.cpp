@@ -1,6 +1,7 @@
 #include "diet/food_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "console/primitives.h"
@@ -52,7 +53,7 @@ int ServingSizeColumn(int servingLength) {
   constexpr int kPreferred = 45, kLeftmost = 40, kLabel = 16;      // "Serving size is "
   const int clearOfBox = kRankBoxColumn - kLabel - servingLength;  // ends by column 69
   if (clearOfBox >= kLeftmost) return std::min(kPreferred, clearOfBox);
-  return std::max(kLeftmost, kLastColumn + 1 - kLabel - servingLength);
+  return std::clamp(kLastColumn + 1 - kLabel - servingLength, kLeftmost, kPreferred);
 }
 
 void ShowFoodAnalysis(Store& store, Console& con, int food) {
@@ -94,9 +95,21 @@ void ShowFoodAnalysis(Store& store, Console& con, int food) {
 }
 
 void ShowFoodRanks(Store& store, Console& con, int food) {
+  // A long serving text on row 1 reaches under the box: it stays readable, and the box
+  // goes without its top edge.
+  constexpr int kBoxWidth = 6;
+  std::array<Cell, kBoxWidth> underTop;
+  bool textUnderTop = false;
+  for (int c = 0; c < kBoxWidth; ++c) {
+    underTop[c] = con.Screen().At(1, kRankBoxColumn + c);
+    textUnderTop = textUnderTop || underTop[c].ch != ' ';
+  }
   con.GotoXY(1, 2);
   TabTo(con, kRankBoxColumn);
   WriteBoxed(con, "RANK", kStyleReverse);
+  if (textUnderTop)
+    for (int c = 0; c < kBoxWidth; ++c)
+      con.Screen().At(1, kRankBoxColumn + c) = underTop[c];
   con.GotoXY(1, 7);
   for (int j = kFirstRanked; j <= kNutrientCount; ++j) {
     if (store.NutrientMatrix[food][j] == 0) {

@@ -32,5 +32,6 @@ int ServingSizeColumn(int servingLength);
 
 // Clears the screen and draws rows 1..24 for food (1..FoodCount + 1); waits for nothing.
 void ShowFoodAnalysis(Store& store, Console& con, int food);
-// Draws the RANK box and column over the analysis; waits for nothing.
+// Draws the RANK box and column over the analysis; waits for nothing. The box has no top
+// edge when the serving text on row 1 reaches under it.
 void ShowFoodRanks(Store& store, Console& con, int food);
