@@ -117,7 +117,9 @@ TEST(ServingSizeColumn, StaysOnTheRowAndClearOfTheRankBoxWhenItCan) {
     EXPECT_GE(column, 40);
     EXPECT_LE(column, 45);
     EXPECT_LE(end, 80);
-    if (length <= 14) EXPECT_LE(end, 69);
+    if (length <= 14) {
+      EXPECT_LE(end, 69);
+    }
   }
   EXPECT_EQ(ServingSizeColumn(9), 45);
   EXPECT_EQ(ServingSizeColumn(12), 42);
