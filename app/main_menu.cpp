@@ -6,6 +6,7 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "person/goals_editor.h"
 #include "person/sign_in.h"
 
 namespace {
@@ -75,9 +76,11 @@ void RunUtilityMenu(Store& store, Console& con) {
         SignIn(store, con, false);
         CursorOff(con);
         break;
-      case 2:  // Edit food library, Alter RDAs and File utilities arrive with
-      case 3:  // the pantry editor, the goals editor and the file utilities
-      case 4:
+      case 2:  // Edit food library and File utilities arrive with the pantry
+      case 4:  // editor and the file utilities
+        break;
+      case 3:
+        EditGoals(store, con);
         break;
       case 5:
         return;
