@@ -7,6 +7,7 @@
 #include "diet/report.h"
 #include "diet/screen_row.h"
 #include "diet/totals.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr double kProgramDietThreshold = 0.005;
 constexpr int kLastListRow = 20;
 
 // The printout of one review. Every line goes through here, so that a printer failing at
-// any line stops the rest of the report.
+// any line stops the rest of the report. Lines are composed in code page 437, as the
+// screen is, and reach today's printers (a file, lp) as UTF-8 text.
 class PrintJob {
  public:
   PrintJob(Store& store, Printer& printer) : store_(store), printer_(printer) {}
@@ -22,7 +24,7 @@ class PrintJob {
 
   void Line(const std::string& line) {
     if (!store_.PrintReport) return;
-    if (!printer_.WriteLine(line)) {
+    if (!printer_.WriteLine(Cp437ToUtf8(line))) {
       store_.PrintReport = false;
       failed_ = true;
     }

@@ -148,15 +148,16 @@ TEST_F(ReviewTest, PrintsTheListAndTheAnalysisLineByLine) {
       "     Riboflavin            1.70  mg         5.00       294.12",
       "     Niacin               19.00  mg        30.00       157.89",
       "     Vitamin B6            2.00  mg         3.00       150.00",
-      "     Vitamin B12           2.00  \xE6g         4.50       225.00",
-      "     Folacin             200.00  \xE6g       400.00       200.00",
+      "     Vitamin B12           2.00  \xC2\xB5g         4.50       225.00",  // µg in
+                                                                               // UTF-8
+      "     Folacin             200.00  \xC2\xB5g       400.00       200.00",
       "     Sodium             3000.00  mg         0.00         0.00",
       "     Calcium             800.00  mg       762.00        95.25",
       "     Iron                 10.00  mg        30.00       300.00",
       "     Potassium          3500.00  mg         7.70         0.22",
       "     Zinc                 15.00  mg        24.00       160.00",
       "     Magnesium           350.00  mg       100.00        28.57",
-      "     Vitamin E            10.00 \xE0TE        10.00       100.00",
+      "     Vitamin E            10.00 \xCE\xB1TE        10.00       100.00",  // αTE
   };
   const std::vector<std::string> printed = Printed();
   ASSERT_EQ(printed.size(), expected.size());
