@@ -44,7 +44,7 @@ void DrawPage(Store& store, Console& con, const EntryPage& page) {
   }
 }
 
-// Step 3: the item number, or an empty line; asked again until it is 0..N or empty.
+// The item number, or an empty line; asked again until it is 0..N or empty.
 void ReadItemNumber(Store& store, Console& con, double& value) {
   for (;;) {
     ClearLineAt(con, 7, kPromptRow);
@@ -59,7 +59,7 @@ void ReadItemNumber(Store& store, Console& con, double& value) {
   }
 }
 
-// Steps 5..8: the servings question and the amount added.
+// The servings question and the amount added.
 void AskServings(Store& store, Console& con, int food) {
   const std::string& name = store.FoodName[food].str();
   WriteAtKeepCursor(con, "press F1 to analyze " + name, kHintRow, 1, kStyleReverse);
@@ -82,7 +82,7 @@ void AskServings(Store& store, Console& con, int food) {
   if (!q.detail.empty())
     WriteAtKeepCursor(con, FitFromColumn(q.detail, 10), kDetailRow, 10, kStyleNormal);
 
-  // Step 7: F1 shows the analysis; other extended keys are dropped; a character stays
+  // F1 shows the analysis; other extended keys are dropped; a character stays
   // in the buffer as the first of the typed line.
   for (;;) {
     const KeyCode key = PeekKey(con);

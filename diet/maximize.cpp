@@ -17,7 +17,7 @@ constexpr int kMenuRow = 25;
 constexpr int kEntryLength = 8;
 constexpr double kChosenThreshold = 0.005;
 
-// Steps 1..4: the numbered nutrients and the question, until a usable number is typed.
+// The numbered nutrients and the question, until a usable number is typed.
 int AskNutrient(Console& con) {
   con.ClearScreen();
   con.WriteLn();

@@ -130,6 +130,10 @@ TEST_F(MaximizeScreenTest, ListsTheNutrientsAndIgnoresWhatCannotBeChosen) {
   EXPECT_EQ(RowText(screen(), 14), "What nutrient to maximize?");
   EXPECT_EQ(AttrAt(screen(), 14, 1), 0x70);
   EXPECT_EQ(RowText(screen(), 15), "");
+  // 23 and a fraction are refused too; 22, the last nutrient, is taken.
+  backend.Type("23\r2.5\r22\r");
+  EXPECT_THROW(MaximizeNutrient(store, con), KeysExhausted);
+  EXPECT_EQ(RowText(screen(), 14), "    Efficient sources of \xBAVitamin E\xBA");
 }
 
 TEST_F(MaximizeScreenTest, SourceLinesWithScoreServingsAndReverseForChosenFoods) {

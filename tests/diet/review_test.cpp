@@ -120,6 +120,7 @@ TEST_F(ReviewTest, PrintsTheListAndTheAnalysisLineByLine) {
   store.TakesMultivitamin = true;
   Printer printer(PrintedPath());
   Review(printer, "yy");
+  // The printer gets UTF-8 text: µ is C2 B5, α is CE B1.
   const std::vector<std::string> expected = {
       "     OPALGRAIN MENUTROVE",
       "",
@@ -157,7 +158,7 @@ TEST_F(ReviewTest, PrintsTheListAndTheAnalysisLineByLine) {
       "     Potassium          3500.00  mg         7.70         0.22",
       "     Zinc                 15.00  mg        24.00       160.00",
       "     Magnesium           350.00  mg       100.00        28.57",
-      "     Vitamin E            10.00 \xCE\xB1TE        10.00       100.00",  // αTE
+      "     Vitamin E            10.00 \xCE\xB1TE        10.00       100.00",
   };
   const std::vector<std::string> printed = Printed();
   ASSERT_EQ(printed.size(), expected.size());
