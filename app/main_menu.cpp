@@ -6,6 +6,7 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "foods/pantry_files.h"
 #include "person/goals_editor.h"
 #include "person/sign_in.h"
 
@@ -22,7 +23,7 @@ void StartUp(Store& store, Console& con) {
   SignIn(store, con, true);
   CursorOff(con);
   store.InputLine = store.PersonName.str() + ".flb";
-  store.FoodCount = 0;  // the pantry is loaded once the food files are in place
+  LoadPantry(store, con);
   store.TestDiet.fill(0.0);
 }
 
