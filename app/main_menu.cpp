@@ -6,6 +6,8 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "diet/test_diet.h"
+#include "diet/totals.h"
 #include "foods/file_utilities.h"
 #include "foods/pantry_files.h"
 #include "person/goals_editor.h"
@@ -30,7 +32,7 @@ void StartUp(Store& store, Console& con) {
 
 }  // namespace
 
-int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
+int RunMainMenu(Store& store, Console& con, Printer& printer) {
   StartUp(store, con);
   for (;;) {
     con.ClearScreen();
@@ -41,7 +43,11 @@ int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
     RunDiamondMenu(con, MainMenu, store.MainMenuChoice,
                    "Select activity with arrow keys and <enter>", 19, 15);
     switch (store.MainMenuChoice) {
-      case 1:  // Test diet: arrives with the test diet menu
+      case 1:
+        ClearNutrientTotals(store);
+        AskKeepPreviousTestDiet(store, con);
+        RunTestDiet(store, con, printer);
+        break;
       case 2:  // Build program diet: arrives with the diet builder
         break;
       case 3:
