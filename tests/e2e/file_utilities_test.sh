@@ -167,13 +167,9 @@ TXT
 # A second run: an empty diet saved holds its description only, and retrieving it adds
 # nothing; then a saved diet cut short inside a record ends the program.
 write_hex BROKEN.std "$(record "Lunch at work" $ZERO)$(record "Apple" $TWO | head -c 20)"
+tmux kill-server
 rm -f "$E2E_DIR/exit_code" "$E2E_DIR/stty_after"
-# A session of its own; the first goes once this one runs, so the tmux server never
-# finds itself without sessions and quits under another test.
-FIRST_SESSION=$E2E_SESSION
-E2E_SESSION+="-second"
 start "Mary Ann"
-tmux kill-session -t "$FIRST_SESSION"
 wait_for "MAIN MENU"
 keys u
 wait_for "UTILITY MENU"
