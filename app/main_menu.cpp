@@ -6,7 +6,9 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
-#include "foods/file_picker.h"
+#include "diet/test_diet.h"
+#include "diet/totals.h"
+#include "foods/file_utilities.h"
 #include "foods/pantry_editor.h"
 #include "foods/pantry_files.h"
 #include "person/goals_editor.h"
@@ -31,7 +33,7 @@ void StartUp(Store& store, Console& con) {
 
 }  // namespace
 
-int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
+int RunMainMenu(Store& store, Console& con, Printer& printer) {
   StartUp(store, con);
   for (;;) {
     con.ClearScreen();
@@ -42,7 +44,11 @@ int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
     RunDiamondMenu(con, MainMenu, store.MainMenuChoice,
                    "Select activity with arrow keys and <enter>", 19, 15);
     switch (store.MainMenuChoice) {
-      case 1:  // Test diet: arrives with the test diet menu
+      case 1:
+        ClearNutrientTotals(store);
+        AskKeepPreviousTestDiet(store, con);
+        RunTestDiet(store, con, printer);
+        break;
       case 2:  // Build program diet: arrives with the diet builder
         break;
       case 3:
@@ -66,7 +72,7 @@ int RunMainMenu(Store& store, Console& con, [[maybe_unused]] Printer& printer) {
 }
 
 void RunUtilityMenu(Store& store, Console& con) {
-  FileList files;  // one for this run of the menu: its Cursor is kept between picks
+  FileList files;  // the picker's list, kept while the menu runs
   for (;;) {
     con.ClearScreen();
     DrawDiamondMenu(con, UtilityMenu, 2);
@@ -83,10 +89,11 @@ void RunUtilityMenu(Store& store, Console& con) {
       case 2:
         FoodEditMenu(store, con, files);
         break;
-      case 4:  // File utilities arrive with the file utilities
-        break;
       case 3:
         EditGoals(store, con);
+        break;
+      case 4:
+        FileUtilities(store, con, files);
         break;
       case 5:
         return;
@@ -101,7 +108,7 @@ bool QuitProgram(Store& store, Console& con) {
   if (store.ScratchFlag) {
     con.ClearScreen();
     AskQuestion(con, store, "Do you want to save your test diet?");
-    // Saving the test diet arrives with the file utilities.
+    if (store.LastKey == 'Y') SaveTestDiet(store, con);
     CursorOff(con);
   }
   con.ClearScreen();

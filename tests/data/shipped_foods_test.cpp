@@ -18,6 +18,7 @@
 #include "foods/food_record.h"
 #include "foods/sort_key.h"
 #include "foods/usda_abbrev.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -118,6 +119,55 @@ TEST(ShippedFoods, EveryFoodIsSound) {
             << calories << " calories";
       }
     }
+  }
+}
+
+// The program finds food files by a directory search that offers only DOS 8.3 names.
+TEST(ShippedFoods, FileNamesAreDosNames) {
+  for (const auto& file : ShippedFoodFiles()) {
+    EXPECT_TRUE(IsDosFileName(file.filename().string())) << file;
+  }
+}
+
+// The pantry editor lists a library in two columns of 22 rows; a 45th entry would land
+// on row 23, under the pantry count line.
+TEST(ShippedFoods, EveryLibraryFitsTheListScreen) {
+  constexpr size_t kListRows = 22;
+  for (const auto& file : ShippedFoodFiles()) {
+    if (Lower(file.extension().string()) != ".lib") continue;
+    EXPECT_LE(LoadFoods(file).size(), 2 * kListRows) << file;
+  }
+}
+
+// Foods are matched by name, so a name stands for one food in every shipped file: the
+// same serving and the same figures wherever it appears.
+TEST(ShippedFoods, ANameIsTheSameFoodInEveryFile) {
+  std::map<std::string, std::pair<FoodRecord, std::string>> seen;
+  for (const auto& file : ShippedFoodFiles()) {
+    for (const auto& food : LoadFoods(file)) {
+      const auto [first, inserted] =
+          seen.try_emplace(food.Name.str(), food, file.filename().string());
+      EXPECT_TRUE(inserted || first->second.first == food)
+          << food.Name.str() << " in " << file.filename().string() << " differs from "
+          << first->second.second;
+    }
+  }
+}
+
+// Every food of the sample pantry is in some library, so that the pantry editor shows
+// it as in the pantry and can delete it.
+TEST(ShippedFoods, EverySampleFoodIsInALibrary) {
+  const auto sample = LoadFoods(fs::path(MENUTROVE_BINARY_DIR) / "data" / "sample.flb");
+  ASSERT_FALSE(sample.empty());
+  std::vector<FoodRecord> libraries;
+  for (const auto& file : ShippedFoodFiles()) {
+    if (Lower(file.extension().string()) != ".lib") continue;
+    const auto foods = LoadFoods(file);
+    libraries.insert(libraries.end(), foods.begin(), foods.end());
+  }
+  for (const auto& food : sample) {
+    EXPECT_NE(std::find(libraries.begin(), libraries.end(), food), libraries.end())
+        << food.Name.str() << " is in no library";
   }
 }
 

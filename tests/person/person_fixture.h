@@ -1,5 +1,5 @@
-// A scratch current directory with an empty data directory beside it (so only the files
-// a test writes count), a scripted console and a fresh store, for the person tests.
+// A scratch current directory (only the files a test writes count), a scripted console
+// and a fresh store, for the person tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,20 +16,11 @@
 #include "core/real48.h"
 #include "core/store.h"
 #include "platform/scripted_backend.h"
+#include "tests/support/scratch_dir.h"
 
 class PersonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    oldCwd_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "person_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    fs::create_directory(root_ / "cwd");
-    fs::create_directory(root_ / "data");
-    fs::current_path(root_ / "cwd");
-    if (const char* d = std::getenv("MENUTROVE_DATA")) oldData_ = d;
-    ::setenv("MENUTROVE_DATA", (root_ / "data").c_str(), 1);
     backend.onShow = [this](const ScreenMemory& s) {
       shown.push_back(s);
       if (!awaited_.empty() && Shows(s, awaited_.front().first)) {
@@ -38,24 +29,11 @@ class PersonTest : public ::testing::Test {
       }
     };
   }
-  void TearDown() override {
-    if (oldData_)
-      ::setenv("MENUTROVE_DATA", oldData_->c_str(), 1);
-    else
-      ::unsetenv("MENUTROVE_DATA");
-    std::filesystem::current_path(oldCwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
   static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    ScratchDirectory::WriteFile(name, bytes);
   }
   static std::optional<std::string> ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in),
-                       std::istreambuf_iterator<char>());
+    return ScratchDirectory::ReadFile(name);
   }
   // A base goal table of 22 lines, or fewer.
   static void WriteTable(const std::string& name, const std::vector<std::string>& lines) {
@@ -105,8 +83,7 @@ class PersonTest : public ::testing::Test {
   std::vector<ScreenMemory> shown;
 
  private:
-  std::filesystem::path oldCwd_, root_;
-  std::optional<std::string> oldData_;
+  ScratchDirectory dir_;
   std::vector<std::pair<std::string, std::string>> awaited_;
 };
 

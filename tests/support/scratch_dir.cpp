@@ -34,7 +34,8 @@ ScratchDirectory::~ScratchDirectory() {
 }
 
 void ScratchDirectory::WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
+  // Truncates in place, so that a reader holding the file open sees the new bytes.
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::optional<std::string> ScratchDirectory::ReadFile(const std::string& name) {
