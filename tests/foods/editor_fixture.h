@@ -16,6 +16,8 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 
+namespace editor_test {
+
 // A food with every value set: calories, fat and saturated fat as given (saturated fat
 // in the form the caller needs), the other nutrients 1.
 inline FoodRecord Food(const std::string& name, double calories = 100, double fat = 10,
@@ -115,3 +117,5 @@ class EditorTest : public ::testing::Test {
   FileList files;
   std::vector<ScreenMemory> shown;  // every screen shown: at each key wait and pause
 };
+
+}  // namespace editor_test

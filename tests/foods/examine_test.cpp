@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr char kBlock = '\xDB';
 constexpr char kHalf = '\xDD';
 

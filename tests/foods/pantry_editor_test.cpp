@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace editor_test;
+
 TEST(LibraryCells, EveryEntryOfEveryLibrarySizeHasItsOwnPlaceAboveRow23) {
   for (int count = 1; count <= LibraryCapacity; ++count) {
     SCOPED_TRACE(testing::Message() << count << " entries");

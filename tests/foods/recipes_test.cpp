@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace editor_test;
+
 EditorState WithIngredients(const std::vector<std::pair<FoodRecord, double>>& items) {
   EditorState editor;
   for (const auto& [food, amount] : items) {
