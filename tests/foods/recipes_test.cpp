@@ -156,6 +156,30 @@ TEST_F(MakeNewFoodTest, TheCumulativeListShowsEveryIngredientInTheOrderChosen) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
+TEST_F(MakeNewFoodTest, ALongAmountQuestionLeavesTheAnswerTheNextRow) {
+  WriteLibrary("a.lib", {Food("Cheese, cheddar, shredded", 100, 5, 40,
+                              "1 cup shredded=113 g. ea.")});
+  Keys("2\r" + Ingredient("1", "2") +
+       "q"
+       "q"
+       "Mix\r\r"
+       "n"
+       "n"
+       "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_TRUE(
+      Saw("How much Cheese, cheddar, shredded at 1 cup shredded=113 g. ea. each?", 23));
+  const ScreenMemory* s =
+      ScreenWith("2.00 X 1 cup shredded=113 g. ea. of Cheese, cheddar, shredded");
+  ASSERT_NE(s, nullptr);
+  bool typedOnRow24 = false;
+  for (const ScreenMemory& seen : shown)
+    if (RowText(seen, 23).starts_with("How much") && RowText(seen, 24) == "2")
+      typedOnRow24 = true;
+  EXPECT_TRUE(typedOnRow24);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
 TEST_F(MakeNewFoodTest, QuittingAtOnceMakesNothingAndAsksNothing) {
   Keys(
       "2\r"
