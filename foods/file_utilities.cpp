@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "foods/pantry_files.h"
 #include "foods/saved_diet.h"
 #include "platform/fatal.h"
@@ -93,15 +94,20 @@ void SaveTestDiet(Store& store, Console& con) {
   // the caller gets back the cursor it had.
   const CursorShape cursorBefore = con.Screen().cursorShape;
   CursorOn(con);
-  OutFile file = CreateDietFile(store, con);
-  con.WriteLn();
-  con.WriteLn("          Enter description of file.");
-  con.WriteLn();
-  MarkInputField(con, FoodText::kCapacity);
-  store.InputLine = con.ReadLine(FoodText::kCapacity);
-  for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
-    WriteRecord(file, record);
-  file.Close();
+  // A disk that fills up while saving brings the name question back.
+  for (bool saved = false; !saved;) {
+    OutFile file = CreateDietFile(store, con);
+    con.WriteLn();
+    con.WriteLn("          Enter description of file.");
+    con.WriteLn();
+    MarkInputField(con, FoodText::kCapacity);
+    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    saved = WriteOrReport(con, [&] {
+      for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
+        WriteRecord(file, record);
+      file.Close();
+    });
+  }
   con.SetCursorShape(cursorBefore);
 }
 

@@ -8,6 +8,7 @@
 #include "console/menus.h"
 #include "console/parse_amount.h"
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "core/format.h"
 #include "foods/examine.h"
 #include "foods/recipes.h"
@@ -294,8 +295,8 @@ void SavePantryDialog(Store& store, Console& con) {
     if (!file) continue;  // not a name a file can have here: the name screen again
     con.GotoXY(1, con.WhereY());
     con.Write("Saving ");
-    WritePantryFile(store, *file);
-    return;
+    // A disk that fills up while saving brings the name screen back.
+    if (WriteOrReport(con, [&] { WritePantryFile(store, *file); })) return;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "core/format.h"
 #include "foods/sort_key.h"
 #include "platform/files.h"
@@ -119,7 +120,7 @@ void StoreInLibrary(Console& con, FileList& files, EditorState& editor) {
     return;
   }
   InsertIntoLibrary(editor.Library, editor.WorkRecords[0]);
-  WriteLibraryFile(fileName, editor.Library);
+  WriteOrReport(con, [&] { WriteLibraryFile(fileName, editor.Library); });
 }
 
 }  // namespace

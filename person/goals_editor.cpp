@@ -5,6 +5,7 @@
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "core/format.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
@@ -104,5 +105,7 @@ void EditGoals(Store& store, Console& con) {
   if (!store.ScratchFlag) return;
   AskQuestion(con, store, "Save revised RDAs as your permanent goals? (y/n) ");
   CursorOff(con);
-  if (store.LastKey == 'Y') WriteGoalsFile(store.PersonName, store.NutrientMatrix[0]);
+  // The goals stay in force for the run even when the disk refuses them.
+  if (store.LastKey == 'Y')
+    WriteOrReport(con, [&] { WriteGoalsFile(store.PersonName, store.NutrientMatrix[0]); });
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tests/foods/editor_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -353,6 +354,22 @@ TEST_F(SaveDialogTest, NoMeansNothingIsWritten) {
   SavePantryDialog(store, con);
   EXPECT_FALSE(ScratchDirectory::ReadFile("Pat.flb"));
   EXPECT_EQ(RowText(con.Screen(), 10), "");
+}
+
+TEST_F(SaveDialogTest, AFullDiskBringsTheNameScreenBackAndLosesNothing) {
+  FullDisk full;
+  // The first save fails; after the message the name screen comes back.
+  Keys("y\r" "x");
+  backend.onKeyWait = [&, first = true](const ScreenMemory& s) mutable {
+    if (first && RowText(s, 10).find("could not be written") != std::string::npos) {
+      full.Clear();
+      first = false;
+      backend.Type("\r");
+    }
+  };
+  SavePantryDialog(store, con);
+  EXPECT_EQ(ReadFoodFile("Pat.flb").size(), 1u);
+  EXPECT_EQ(store.FoodCount, 1);
 }
 
 }  // namespace
