@@ -35,9 +35,13 @@ void ShowIfDue(BuilderRun& run, Console& con, const DateTime& now) {
 
 // 2. The entering column, by the sodium rule or else by the column chosen in advance,
 // round-robin or the largest objective; kNoColumnChosen when none can enter.
-int ChooseEnteringColumn(BuilderRun& run, const Store& store, Console& con) {
+// sodiumMarked: the sodium line carries the rule's mark.
+int ChooseEnteringColumn(BuilderRun& run, const Store& store, Console& con,
+                         bool& sodiumMarked) {
+  sodiumMarked = false;
   if (run.SodiumRatio > kSodiumRuleThreshold) {
     if (run.PivotCount > kDensityProtectedSteps) {
+      sodiumMarked = true;
       WriteAtKeepCursor(con, "*", kSodiumRow, kMarkColumn, kStyleNormal);
       if (run.EnteringColumn != kNoColumnChosen)
         WriteAtKeepCursor(con, " ", run.PivotRow + 1, kMarkColumn, kStyleNormal);
@@ -150,7 +154,8 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   const double dividedRatio = run.SodiumRatio;
 
   // 2-3.
-  const int column = ChooseEnteringColumn(run, store, con);
+  bool sodiumMarked = false;
+  const int column = ChooseEnteringColumn(run, store, con, sodiumMarked);
   if (column == kNoColumnChosen) return false;
   run.EnteringColumn = column;
 
@@ -180,6 +185,9 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
 
   // 9-11.
   run.PivotRow = ShowTotals(run, store, con);
+  // The totals have just blanked column 23; the sodium rule's mark stays for as long as
+  // the rule chooses, so that it can be seen between the exchanges.
+  if (sodiumMarked) WriteAtKeepCursor(con, "*", kSodiumRow, kMarkColumn, kStyleNormal);
   ChooseInAdvance(run, store, con);
   store.RunningTotal = store.NutrientTotals[kBuilderPositions];
   run.SodiumRatio = NextSodiumRatio(dividedRatio, run.SodiumFactor, store);
