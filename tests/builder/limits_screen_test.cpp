@@ -16,7 +16,8 @@ using builder_test::AddFood;
 
 // A food's row as the page shows it: the line, and the limit in columns 75..79.
 std::string PageRow(int food, const std::string& limit = " 1.00") {
-  std::string row = "Allowable servings of Food " + std::to_string(food) + " at 1 cup each:";
+  std::string row =
+      "Allowable servings of Food " + std::to_string(food) + " at 1 cup each:";
   row.resize(74, ' ');
   return row + limit;
 }
@@ -26,9 +27,9 @@ TEST(LimitsScreenTest, PageBounds) {
     int bottom, n, top, last;
   };
   const Case cases[] = {
-      {20, 0, 1, 0},    {20, 1, 1, 1},    {20, 5, 1, 5},   {40, 5, 1, 5},   {0, 5, 1, 5},
-      {20, 25, 1, 20},  {40, 25, 6, 25},  {0, 25, 1, 20},  {-20, 150, 1, 20},
-      {40, 45, 21, 40}, {60, 45, 26, 45}, {160, 150, 131, 150},
+      {20, 0, 1, 0},     {20, 1, 1, 1},    {20, 5, 1, 5},    {40, 5, 1, 5},
+      {0, 5, 1, 5},      {20, 25, 1, 20},  {40, 25, 6, 25},  {0, 25, 1, 20},
+      {-20, 150, 1, 20}, {40, 45, 21, 40}, {60, 45, 26, 45}, {160, 150, 131, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "bottom " << c.bottom << " n " << c.n);
@@ -145,8 +146,8 @@ TEST(LimitsScreenTest, TypedLimits) {
     bool removed;
   };
   const Case cases[] = {
-      {"2\r", 2, false},      {"1/2\r", 0.5, false}, {"99.99\r", 99.99, false},
-      {"0\r", 0, true},       {"abc\r", 0, true},    {"100\r3\r", 3, false},
+      {"2\r", 2, false},         {"1/2\r", 0.5, false}, {"99.99\r", 99.99, false},
+      {"0\r", 0, true},          {"abc\r", 0, true},    {"100\r3\r", 3, false},
       {"-1\r1.5\r", 1.5, false},
   };
   for (const Case& c : cases) {
@@ -178,9 +179,9 @@ TEST(LimitsScreenTest, RefusalsAreShownOnRow25AndTheLimitIsAskedAgain) {
   s.Run();
   const std::string legend = "           PgUp  PgDn  Up  Down  Q", pad(10, ' ');
   // The message stays after the accepted value, until the page is drawn again.
-  EXPECT_EQ(rows25, std::vector<std::string>({legend,
-                                              legend + pad + "Food limit must be less than 100",
-                                              legend + pad + "Food limit cannot be negative"}));
+  EXPECT_EQ(rows25, std::vector<std::string>(
+                        {legend, legend + pad + "Food limit must be less than 100",
+                         legend + pad + "Food limit cannot be negative"}));
   EXPECT_EQ(AttrAt(s.con.Screen(), 25, 45), 0x70);
   EXPECT_EQ(s.Limit(1), 7);
 }
