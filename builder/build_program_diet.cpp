@@ -131,6 +131,21 @@ void CarryIntoTestDiet(Store& store) {
   }
 }
 
+void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
+  // 11-13.
+  run.StartMinutes = MinutesOfDay(con.Now());
+  con.Randomize();
+  run.RoundRobinPosition = 0;
+  ShuffleScanOrder(run, con.Rand());
+  run.PivotCount = 0;
+  run.EnteringColumn = kNoColumnChosen;
+  run.CalorieNoticePending = true;
+  // 14-15.
+  while (PivotStep(run, store, con)) {
+  }
+  ExtractProgramDiet(run.Tableau, store);
+}
+
 void BuildProgramDiet(Store& store, Console& con, Printer& printer) {
   BuildProgramDiet(store, con, printer, HeapStorage());
 }
@@ -178,21 +193,10 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
     }
   }
 
-  // 9-13.
+  // 9-17.
   run->SodiumFactor = AskSodiumRule(store, con);
   ShowSearchNotice(con);
-  run->StartMinutes = MinutesOfDay(con.Now());
-  con.Randomize();
-  run->RoundRobinPosition = 0;
-  ShuffleScanOrder(*run, con.Rand());
-  run->PivotCount = 0;
-  run->EnteringColumn = kNoColumnChosen;
-  run->CalorieNoticePending = true;
-
-  // 14-17.
-  while (PivotStep(*run, store, con)) {
-  }
-  ExtractProgramDiet(t, store);
+  SearchProgramDiet(*run, store, con);
   store.InputLine = "Program diet of ";
   for (int i = 1; i <= 10; ++i) {
     con.Tone(125 * i, 50);

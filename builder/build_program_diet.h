@@ -17,6 +17,11 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer);
 void BuildProgramDiet(Store& store, Console& con, Printer& printer,
                       TableauStorage& storage);
 
+// The search, from a tableau whose right-hand sides are prepared and whose sodium factor
+// is set: the clock read, the generator seeded from it, the scan order shuffled, the
+// pivot steps made until one ends the search, and ProgramDiet set to the result.
+void SearchProgramDiet(BuilderRun& run, Store& store, Console& con);
+
 inline constexpr double kCarriedServings =
     0.005;  // less is not carried into the test diet
 

@@ -1,6 +1,7 @@
 #include "builder/tableau.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "platform/fatal.h"
@@ -20,7 +21,7 @@ double Amount(const Store& store, int food, int nutrient) {
 // Past this share of rows touched, the update walks whole column blocks: a row whose
 // pivot-column entry is 0 then subtracts an exact 0 and keeps its value.
 constexpr int kDenseShareNumerator = 1;
-constexpr int kDenseShareDenominator = 2;
+constexpr int kDenseShareDenominator = 8;
 
 }  // namespace
 
@@ -99,6 +100,52 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
   return -t.RightHandSide[r] / store.RdaTable(BuilderNutrientOrder[r]) * 100;
 }
 
+namespace {
+
+// The update's inner loops, on x86-64 also built for AVX2 and chosen when the processor
+// has it. They multiply and subtract without fusing, so every build gives the same bits.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define MENUTROVE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MENUTROVE_VECTOR_CLONES
+#endif
+
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+
+// column[q] := column[q] - f[q] * e for q = 1..nr; the caller has e finite and f[q] = 0
+// where a row is to keep its value (x - 0 * e is x).
+MENUTROVE_VECTOR_CLONES
+void SubtractAlongColumns(double* __restrict block, std::size_t stride,
+                          const int* columns, const double* e, int count,
+                          const double* __restrict f, int nr) {
+  for (int m = 0; m < count; ++m) {
+    double* __restrict column = block + static_cast<std::size_t>(columns[m] - 1) * stride;
+    const double ej = e[m];
+    int q = 1;
+    for (; q + 3 <= nr; q += 4) {
+      Lanes c, fq;
+      std::memcpy(&c, column + q, sizeof c);
+      std::memcpy(&fq, f + q, sizeof fq);
+      c -= fq * ej;
+      std::memcpy(column + q, &c, sizeof c);
+    }
+    for (; q <= nr; ++q) column[q] -= f[q] * ej;
+  }
+}
+
+// The same for the listed rows only.
+void SubtractAtRows(double* __restrict block, std::size_t stride, const int* columns,
+                    const double* e, int count, const int* rows, const double* factors,
+                    int touched) {
+  for (int m = 0; m < count; ++m) {
+    double* __restrict column = block + static_cast<std::size_t>(columns[m] - 1) * stride;
+    const double ej = e[m];
+    for (int k = 0; k < touched; ++k) column[rows[k]] -= factors[k] * ej;
+  }
+}
+
+}  // namespace
+
 // Each coefficient outside row r and column s changes once, by
 //   T(q, j) := T(q, j) - T(q, s) * T'(r, j),
 // from values no other update of the exchange writes; so the columns may be walked in
@@ -108,27 +155,30 @@ void Exchange(DietTableau& t, int r, int s) {
   double* pivotColumn = t.Column(s);
 
   // 1-2. p' := 1 / p; row r := row r * p' (nothing to do for a pivot of exactly 1).
+  // e(j) := T'(r, j), kept for the updates below.
   const double p = pivotColumn[r];
-  double pInv = 1;
+  const double pInv = p != 1 ? 1 / p : 1;
+  std::array<double, PantryCapacity + 1> e;
+  for (int j = 1; j <= n; ++j) {
+    double& entry = t.Column(j)[r];
+    if (j != s && p != 1) entry *= pInv;
+    e[j] = entry;
+  }
   if (p != 1) {
-    pInv = 1 / p;
     pivotColumn[r] = pInv;
-    for (int j = 1; j <= n; ++j)
-      if (j != s) t.Column(j)[r] *= pInv;
     t.RightHandSide[r] *= pInv;
   }
 
-  // The rows to update, q != r with f(q) = T(q, s) != 0, from NR down to 1.
+  // The rows to update, q != r with f(q) = T(q, s) != 0.
   std::array<int, kTableauRowCapacity> rows;
   std::array<double, kTableauRowCapacity> factors;
-  std::array<double, kTableauRowCapacity + 1> denseFactors;  // f(q), 0 where untouched
+  std::array<double, kTableauRowCapacity + 4> denseFactors;  // f(q), 0 where untouched
   int touched = 0;
-  denseFactors[0] = 0;
-  for (int q = nr; q >= 1; --q) {
+  for (int q = 1; q <= nr; ++q) {
     const double f = pivotColumn[q];
-    denseFactors[q] = 0;
-    if (q == r || f == 0) continue;
-    denseFactors[q] = f;
+    const bool update = q != r && f != 0;
+    denseFactors[q] = update ? f : 0;
+    if (!update) continue;
     rows[touched] = q;
     factors[touched] = f;
     ++touched;
@@ -136,33 +186,40 @@ void Exchange(DietTableau& t, int r, int s) {
 
   // 3. b(q) := b(q) - b'(r) f(q); T(q, s) := -f(q) p'.
   const double rhsR = t.RightHandSide[r];
-  for (int m = 0; m < touched; ++m) {
-    const int q = rows[m];
-    t.RightHandSide[q] -= rhsR * factors[m];
-    pivotColumn[q] = -factors[m] * pInv;
+  for (int k = 0; k < touched; ++k) {
+    const int q = rows[k];
+    t.RightHandSide[q] -= rhsR * factors[k];
+    pivotColumn[q] = -factors[k] * pInv;
   }
-  //    T(q, j) := T(q, j) - f(q) e(j), for every column j != s with e(j) = T'(r, j) != 0.
-  const bool dense = touched * kDenseShareDenominator > nr * kDenseShareNumerator;
-  if (touched > 0) {
-    for (int j = n; j >= 1; --j) {
-      if (j == s) continue;
-      double* __restrict column = t.Column(j);
-      const double e = column[r];
-      if (e == 0) continue;
-      if (dense && std::isfinite(e)) {
-        // Row r's own factor is 0, so its entry keeps its value too.
-        const double* __restrict f = denseFactors.data();
-        for (int q = 1; q <= nr; ++q) column[q] -= f[q] * e;
-      } else {
-        for (int m = 0; m < touched; ++m) column[rows[m]] -= factors[m] * e;
-      }
+  //    T(q, j) := T(q, j) - f(q) e(j), for every column j != s with e(j) != 0. Where many
+  //    rows are touched, whole blocks are walked; f(q) = 0 keeps the others.
+  std::array<int, PantryCapacity> denseColumns, listedColumns;
+  std::array<double, PantryCapacity> denseE, listedE;
+  int dense = 0, listed = 0;
+  const bool walkBlocks = touched * kDenseShareDenominator > nr * kDenseShareNumerator;
+  for (int j = 1; j <= n; ++j) {
+    if (j == s || e[j] == 0 || touched == 0) continue;
+    if (walkBlocks && std::isfinite(e[j])) {
+      denseColumns[dense] = j;
+      denseE[dense++] = e[j];
+    } else {
+      listedColumns[listed] = j;
+      listedE[listed++] = e[j];
     }
   }
+  double* block = t.Column(1);
+  const std::size_t stride = static_cast<std::size_t>(nr) + 1;
+  if (dense > 0)
+    SubtractAlongColumns(block, stride, denseColumns.data(), denseE.data(), dense,
+                         denseFactors.data(), nr);
+  if (listed > 0)
+    SubtractAtRows(block, stride, listedColumns.data(), listedE.data(), listed,
+                   rows.data(), factors.data(), touched);
 
-  // 4. d(j) := d(j) - d(s) T'(r, j) for j != s; then d(s) := -d(s) p'.
+  // 4. d(j) := d(j) - d(s) e(j) for j != s; then d(s) := -d(s) p'.
   const double ds = t.Objective[s];
-  for (int j = n; j >= 1; --j)
-    if (j != s) t.Objective[j] -= ds * t.Coefficient(r, j);
+  for (int j = 1; j <= n; ++j)
+    if (j != s) t.Objective[j] -= ds * e[j];
   t.Objective[s] = -ds * pInv;
 }
 

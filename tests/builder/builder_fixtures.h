@@ -2,13 +2,19 @@
 // nutrients that matter to the case, or a pantry of made-up foods from a seed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/nutrients.h"
+#include "core/real48.h"
 #include "core/store.h"
 
 namespace builder_test {
@@ -58,6 +64,32 @@ inline Store RandomPantry(int n, uint64_t seed) {
       store.NutrientMatrix[i][j] = TypicalGoals()[j] * 0.4 * unit(rng) *
                                    (calories / 600) * (j == kSodium ? 0.6 : 1);
     }
+  }
+  return store;
+}
+
+// A pantry file read with a small reader of the 184-byte food record: name and serving
+// as counted strings of 25, then 22 Real48 values; the typical goals. Saturated fat
+// (kept as percent of fat in files) has no row in the builder and is left as it is.
+inline std::optional<Store> PantryFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  Store store;
+  store.NutrientMatrix[0] = TypicalGoals();
+  for (size_t at = 0; at + 184 <= bytes.size() && store.FoodCount < PantryCapacity;
+       at += 184) {
+    const int i = ++store.FoodCount;
+    auto text = [&](size_t offset) {
+      const size_t length = std::min<size_t>(bytes[at + offset], 25);
+      const auto from = bytes.begin() + static_cast<long>(at + offset + 1);
+      return std::string(from, from + static_cast<long>(length));
+    };
+    store.FoodName[i] = text(0);
+    store.ServingText[i] = text(26);
+    for (int j = 1; j <= kNutrientCount; ++j)
+      store.NutrientMatrix[i][j] = DecodeReal48(&bytes[at + 52 + 6 * (j - 1)]);
   }
   return store;
 }
