@@ -48,6 +48,9 @@ struct BuilderRun {
   bool CalorieNoticePending = true;
   double StartMinutes = 0;  // time of day, in minutes, when the search started
 
+  // The nutrient names of the totals display are on the screen (it was not cleared
+  // since they were written), so only the values need writing.
+  bool TotalsNamesShown = false;
   // Hundredths of the day at which the search last showed the screen; -1: not yet.
   long LastShownAt = -1;
   // Every exchange is checked against the programme (debug builds; tests turn it on).

@@ -89,11 +89,11 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
 }
 
 int ChoosePivotRow(const DietTableau& t, int column) {
-  const double* entries = t.Column(column);
+  const double* entries = t.Block(column);
   int row = kNoRowChosen;
   double least = kNoRatio;
   for (int q = t.NR(); q >= 1; --q) {
-    const double e = entries[q];
+    const double e = entries[t.Slot(q)];
     if (!(e > 0)) continue;
     const double ratio = t.RightHandSide[q] / e;
     if (ratio < least) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "builder/fixed_text.h"
 #include "builder/pivot_rules.h"
 #include "console/primitives.h"
 #include "core/format.h"
@@ -66,23 +67,41 @@ void Announce(BuilderRun& run, const Store& store, Console& con) {
   t.ColumnVariable[run.EnteringColumn] = leaving;
 }
 
+// Text for the current row straight into the screen memory, in the current attribute,
+// the cursor after it, as Write leaves it; text that would reach column 80 goes through
+// Write, which wraps it. Returns false when it did.
+bool PutInRow(Console& con, std::string_view text) {
+  ScreenMemory& screen = con.Screen();
+  if (screen.cursorCol + static_cast<int>(text.size()) >= ScreenMemory::kCols) {
+    con.Write(text);
+    return false;
+  }
+  for (char c : text)
+    screen.At(screen.cursorRow, screen.cursorCol++) =
+        Cell{static_cast<uint8_t>(c), screen.attr};
+  return true;
+}
+
 // 9. Rows 2..21: each builder nutrient's total as a fraction of its goal. Returns the
-// most oversupplied position.
+// most oversupplied position. The names stay on the screen from one display to the
+// next, so they are written again only after the screen was cleared or spoiled.
 int ShowTotals(BuilderRun& run, Store& store, Console& con) {
   con.GotoXY(1, 1);
   CurrentTotals(run.Tableau, store);
   con.WriteLn();
+  bool inRows = true;
   for (int p = 1; p <= kBuilderPositions; ++p) {
     const int nutrient = BuilderNutrientOrder[p];
-    con.Write(NutrientNames[nutrient]);
+    if (!run.TotalsNamesShown) con.Write(NutrientNames[nutrient]);
     double f = 0;
     const bool known =
         FractionOfGoal(store.NutrientTotals[p], store.RdaTable(nutrient), f);
     TabTo(con, 17);
-    con.Write(known ? FormatReal(f, 5, 2) : "   --");
-    con.Write("    ");
+    inRows = PutInRow(con, known ? FixedTwo(f, 5) : "   --") && inRows;
+    inRows = PutInRow(con, "    ") && inRows;
     con.WriteLn();
   }
+  run.TotalsNamesShown = inRows;
   return MostOversupplied(store);
 }
 
@@ -100,12 +119,13 @@ void ChooseInAdvance(BuilderRun& run, const Store& store, Console& con) {
   }
 }
 
-void ShowCalorieNotice(Console& con) {
+void ShowCalorieNotice(BuilderRun& run, Console& con) {
   static constexpr const char* kLines[] = {
       "Calories have now been reduced to", "less than goal.  You may now halt",
       "this routine by pressing a key.  ", "It will otherwise continue until",
       "protein has been reduced to goal ", "or calories have been minimized."};
   con.ClearScreen();
+  run.TotalsNamesShown = false;
   con.GotoXY(40, 8);
   for (const char* line : kLines) {
     TabTo(con, 40);
@@ -126,7 +146,7 @@ bool CalorieStopRule(BuilderRun& run, Store& store, Console& con) {
   if (!ProteinAboveGoal(store)) return false;
   if (run.CalorieNoticePending) {
     run.CalorieNoticePending = false;
-    ShowCalorieNotice(con);
+    ShowCalorieNotice(run, con);
   }
   if (!con.KeyPressed()) return true;
   store.LastKey = con.ReadKey();
@@ -174,7 +194,7 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   const DateTime now = con.Now();
   ClearLineAt(con, 1, 25);
   con.Write("Pivot No. " + FormatInt(run.PivotCount) + ": Cum. time=" +
-            FormatReal(ElapsedMinutes(run.StartMinutes, now), 1, 2) + " minutes");
+            FixedTwo(ElapsedMinutes(run.StartMinutes, now), 1) + " minutes");
 
   // 8.
   run.EnteringColumn = kNoColumnChosen;

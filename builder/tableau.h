@@ -67,14 +67,23 @@ class DietTableau {
   int N() const { return n_; }    // columns 1..N
   int NR() const { return nr_; }  // rows 1..NR = N + 18
 
-  double Coefficient(int r, int k) const { return Column(k)[r]; }
-  void SetCoefficient(int r, int k, double value) { Column(k)[r] = value; }
-  // Column k's block, indexed by row: Column(k)[1..NR]. The NR coefficients of a
-  // column lie together, so the exchange walks them directly.
-  double* Column(int k) { return block_ + static_cast<std::size_t>(k - 1) * stride_; }
-  const double* Column(int k) const {
+  double Coefficient(int r, int k) const { return Block(k)[slotOfRow_[r]]; }
+  void SetCoefficient(int r, int k, double value) { Block(k)[slotOfRow_[r]] = value; }
+
+  // Column k's block: its NR coefficients lie together, row r at Block(k)[Slot(r)], so
+  // the exchange walks them directly. Rows that hold more than one entry are kept in
+  // the first slots (Front()), where the exchange finds nearly all it updates.
+  double* Block(int k) { return block_ + static_cast<std::size_t>(k - 1) * stride_; }
+  const double* Block(int k) const {
     return block_ + static_cast<std::size_t>(k - 1) * stride_;
   }
+  int Slot(int r) const { return slotOfRow_[r]; }
+  int RowAt(int slot) const { return rowOfSlot_[slot]; }
+  int Front() const { return front_; }
+  // Puts the rows with more than one non-zero entry first, keeping their order.
+  void Cluster();
+  // Moves the row in `slot` (behind the front) to the end of the front.
+  void Promote(int slot);
 
   // RightHandSide[q], q = 1..NR: value of the variable basic in row q (b(r), then u(i)).
   std::array<double, kTableauRowCapacity + 1> RightHandSide{};
@@ -90,12 +99,26 @@ class DietTableau {
   // Removed[i]: food i was taken out with a limit of 0; its column stays zero all run.
   std::array<bool, PantryCapacity + 1> Removed{};
 
+  // Food i's amounts by builder position, [1..20]: a(i, n(p)), laid out together for
+  // the totals (filled by LoadFoods).
+  double* Amounts(int i) {
+    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
+  }
+  const double* Amounts(int i) const {
+    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
+  }
+
  private:
   int n_ = 0;
   int nr_ = kNutrientRows;
   std::size_t stride_ = kNutrientRows + 1;  // slot 0 of every block is unused
+  static constexpr std::size_t kAmountStride = kBuilderPositions + 1;
   std::size_t count_ = 0;
   double* block_ = nullptr;
+  double* amounts_ = nullptr;  // after the coefficients, in the same storage
+  std::array<int, kTableauRowCapacity + 1> slotOfRow_{};  // [1..NR]
+  std::array<int, kTableauRowCapacity + 1> rowOfSlot_{};  // [1..NR]
+  int front_ = 0;
   TableauStorage& storage_;
 };
 

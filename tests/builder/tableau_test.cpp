@@ -43,8 +43,9 @@ TEST(TableauTest, LoadFoodsFillsColumnsObjectiveAndVariables) {
   EXPECT_EQ(t.ColumnVariable[2], 2);
   EXPECT_EQ(t.RowVariable[1], 3);
   EXPECT_EQ(t.RowVariable[20], 22);
-  // Columns lie together: row r + 1 of a column follows row r in storage.
-  EXPECT_EQ(&t.Column(2)[2], &t.Column(2)[1] + 1);
+  // A column's coefficients lie together, in one block.
+  EXPECT_EQ(t.Block(2), t.Block(1) + t.NR() + 1);
+  EXPECT_EQ(t.Block(2)[t.Slot(20)], 1);
 }
 
 TEST(TableauTest, ExchangeMatchesTheWorkingByHand) {
@@ -166,14 +167,19 @@ TEST(TableauTest, ExchangeGivesTheSameValuesAsTheStepByStepOrder) {
     int n;
     double zeroShare;  // sparse rows take the listed walk, dense ones the block walk
     int r, s;
+    bool cluster;  // rows with one entry or none moved behind the others
   };
-  const Case cases[] = {{150, 0.0, 7, 3},  {150, 0.3, 168, 150}, {150, 0.9, 1, 1},
-                        {40, 0.6, 20, 12}, {1, 0.0, 19, 1},      {150, 0.97, 100, 75}};
+  const Case cases[] = {{150, 0.0, 7, 3, false},    {150, 0.3, 168, 150, true},
+                        {150, 0.9, 1, 1, false},    {150, 0.9, 1, 1, true},
+                        {40, 0.6, 20, 12, true},    {1, 0.0, 19, 1, false},
+                        {150, 0.97, 100, 75, true}, {150, 0.995, 3, 9, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "n " << c.n << " zeros " << c.zeroShare);
+    SCOPED_TRACE(testing::Message()
+                 << "n " << c.n << " zeros " << c.zeroShare << " cluster " << c.cluster);
     DietTableau a(c.n), b(c.n);
     FillRandom(a, c.zeroShare, 17);
     FillRandom(b, c.zeroShare, 17);
+    if (c.cluster) a.Cluster();
     a.SetCoefficient(c.r, c.s, 1.75);
     b.SetCoefficient(c.r, c.s, 1.75);
     Exchange(a, c.r, c.s);
