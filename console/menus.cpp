@@ -26,6 +26,35 @@ void DrawDiamondCaption(Console& con, const MenuTable& menu, int item, int style
           style);
 }
 
+// The key loop both menu forms share. move(arrow, from) gives the item an arrow leads
+// to, or 0 when that arrow only beeps. A hot key chooses at once, without moving the
+// highlight; Enter chooses the highlighted item.
+template <typename Draw, typename Move>
+void RunMenuKeys(Console& con, const MenuTable& menu, int& selection, Draw draw, Move move) {
+  selection = Normalised(menu, selection);
+  draw(selection, kStyleBlinkReverse);
+  for (;;) {
+    const MenuKey key = ReadMenuKey(con);
+    if (key.kind == MenuKeyKind::kEnter) return;
+    if (key.kind == MenuKeyKind::kCharacter) {
+      if (int item = HotKeyItem(menu, key.ch)) {
+        selection = item;
+        return;
+      }
+      con.Bell();
+    } else if (key.kind == MenuKeyKind::kArrow) {
+      const int to = move(key.arrow, selection);
+      if (to == 0) {
+        con.Bell();
+        continue;
+      }
+      draw(selection, kHotLetter);
+      selection = to;
+      draw(selection, kStyleBlinkReverse);
+    }
+  }
+}
+
 }  // namespace
 
 MenuKey ReadMenuKey(Console& con) {
@@ -97,38 +126,14 @@ void RunBarMenu(Console& con, const MenuTable& menu, int row, int& selection,
                 std::string_view prompt, int promptRow, int promptColumn) {
   WriteAt(con, prompt, promptRow, promptColumn, kStyleNormal);
   WriteAt(con, menu.title, row, menu.titlePosition.col, kStyleBright);
-  selection = Normalised(menu, selection);
-  DrawBarCaption(con, menu, row, selection, kStyleBlinkReverse);
-  for (bool done = false; !done;) {
-    const MenuKey key = ReadMenuKey(con);
-    switch (key.kind) {
-      case MenuKeyKind::kArrow:
-        if (key.arrow == Arrow::kLeft || key.arrow == Arrow::kRight) {
-          DrawBarCaption(con, menu, row, selection, kHotLetter);
-          if (key.arrow == Arrow::kLeft)
-            selection = selection == 1 ? menu.MenuItemCount : selection - 1;
-          else
-            selection = selection == menu.MenuItemCount ? 1 : selection + 1;
-          DrawBarCaption(con, menu, row, selection, kStyleBlinkReverse);
-        } else {
-          con.Bell();
-        }
-        break;
-      case MenuKeyKind::kCharacter:
-        if (int item = HotKeyItem(menu, key.ch)) {
-          selection = item;
-          done = true;
-        } else {
-          con.Bell();
-        }
-        break;
-      case MenuKeyKind::kEnter:
-        done = true;
-        break;
-      case MenuKeyKind::kNone:
-        break;
-    }
-  }
+  const auto draw = [&](int item, int style) { DrawBarCaption(con, menu, row, item, style); };
+  // Left and Right step through the items, wrapping at both ends; Up and Down beep.
+  const auto move = [&](Arrow arrow, int from) {
+    if (arrow == Arrow::kLeft) return from == 1 ? menu.MenuItemCount : from - 1;
+    if (arrow == Arrow::kRight) return from == menu.MenuItemCount ? 1 : from + 1;
+    return 0;
+  };
+  RunMenuKeys(con, menu, selection, draw, move);
   WriteAt(con, menu.title, row, menu.titlePosition.col, kStyleNormal);
 }
 
@@ -146,30 +151,8 @@ void RunDiamondMenu(Console& con, const MenuTable& menu, int& selection,
                     std::string_view prompt, int promptRow, int promptColumn) {
   WriteAt(con, prompt, promptRow, promptColumn, kStyleReverse);
   WriteAt(con, menu.title, menu.titlePosition.row, menu.titlePosition.col, kStyleBright);
-  selection = Normalised(menu, selection);
-  DrawDiamondCaption(con, menu, selection, kStyleBlinkReverse);
-  for (bool done = false; !done;) {
-    const MenuKey key = ReadMenuKey(con);
-    switch (key.kind) {
-      case MenuKeyKind::kArrow:
-        DrawDiamondCaption(con, menu, selection, kHotLetter);
-        selection = DiamondMove(selection, key.arrow);
-        DrawDiamondCaption(con, menu, selection, kStyleBlinkReverse);
-        break;
-      case MenuKeyKind::kCharacter:
-        if (int item = HotKeyItem(menu, key.ch)) {
-          selection = item;
-          done = true;
-        } else {
-          con.Bell();
-        }
-        break;
-      case MenuKeyKind::kEnter:
-        done = true;
-        break;
-      case MenuKeyKind::kNone:
-        break;
-    }
-  }
+  const auto draw = [&](int item, int style) { DrawDiamondCaption(con, menu, item, style); };
+  const auto move = [](Arrow arrow, int from) { return DiamondMove(from, arrow); };
+  RunMenuKeys(con, menu, selection, draw, move);
   WriteAt(con, menu.title, menu.titlePosition.row, menu.titlePosition.col, kHotLetter);
 }

@@ -33,6 +33,7 @@ class CountedString {
     return a.text_ == b.text_;
   }
   friend bool operator==(const CountedString& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const CountedString& a, const char* b) { return a.text_ == b; }
 
  private:
   std::string text_;

@@ -17,7 +17,7 @@ inline double DecodeReal48(const Real48Bytes& bytes) { return DecodeReal48(bytes
 std::optional<Real48Bytes> EncodeReal48(double value);
 
 // The largest magnitude a Real48 holds.
-inline constexpr double kReal48Max = 1.7014118346015974e38;  // 2^127 * (1 - 2^-40)
+inline constexpr double kReal48Max = 0x1.fffffffffep+126;  // 2^127 * (1 - 2^-40)
 
 // value rounded to the nearest Real48 (what a file round trip gives); 0 when out of range.
 double RoundToReal48(double value);

@@ -1,6 +1,9 @@
 #include "person/sign_in.h"
 
 #include "console/primitives.h"
+#include "person/goals_file.h"
+#include "person/questionnaire.h"
+#include "platform/fatal.h"
 #include "platform/files.h"
 
 std::string CleanPersonName(std::string_view typed) {
@@ -44,4 +47,16 @@ void SignIn(Store& store, Console& con, bool useCommandLine) {
   CursorOff(con);
   store.InputLine = CleanPersonName(store.InputLine);
   store.PersonName = store.InputLine;
+
+  int error = 0;
+  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
+  if (!goalsFile) {
+    if (error != kErrFileNotFound) RuntimeError(error);
+    goalsFile = ComputeGoals(store, con);
+  }
+  NutrientRow goals = ReadGoals(*goalsFile);
+  goals[kSodium] = kSodiumGoal;
+  store.NutrientMatrix[0] = goals;
+  // The questionnaire types into InputLine; the caller gets the cleaned name back.
+  store.InputLine = store.PersonName;
 }

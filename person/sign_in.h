@@ -1,5 +1,5 @@
 // Signing in: the person's name, from the command line or typed, cleaned into the short
-// PersonName that names the person's files.
+// PersonName that names the person's files, and the person's goals loaded.
 #pragma once
 
 #include <string>
@@ -14,4 +14,8 @@ std::string CleanPersonName(std::string_view typed);
 // A cleaned name can name the person's files: not empty and a valid DOS file name.
 bool IsUsablePersonName(std::string_view cleaned);
 
+// Takes the name from the command line (when useCommandLine and there is one) or the
+// prompt, sets PersonName and loads the goals from the goals file, running the
+// questionnaire first when the person has none; the sodium goal is always 3000. Ends
+// with the cursor hidden and InputLine holding the cleaned name.
 void SignIn(Store& store, Console& con, bool useCommandLine);

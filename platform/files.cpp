@@ -214,6 +214,15 @@ std::string DataDirectory() {
     if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
   }
 #endif
+  // An installed program finds its data beside itself, wherever it was installed to.
+  {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const fs::path beside = exe.parent_path().parent_path() / "share" / "menutrove";
+      if (fs::is_directory(beside, ec)) return beside.string();
+    }
+  }
 #ifdef MENUTROVE_INSTALL_DATA_DIR
   return MENUTROVE_INSTALL_DATA_DIR;
 #else
@@ -223,14 +232,31 @@ std::string DataDirectory() {
 
 // ---- InFile ----
 
+namespace {
+
+std::vector<std::string> SearchDirectories(bool withData) {
+  if (!withData) return {"."};
+  return {".", DataDirectory()};
+}
+
+}  // namespace
+
 std::optional<InFile> InFile::Open(std::string_view name, int* error) {
+  return OpenIn(name, error, true);
+}
+
+std::optional<InFile> InFile::OpenHere(std::string_view name, int* error) {
+  return OpenIn(name, error, false);
+}
+
+std::optional<InFile> InFile::OpenIn(std::string_view name, int* error, bool withData) {
   if (HasSeparator(name) || !IsDosFileName(name)) {
     Report(error, kErrPathNotFound);
     return std::nullopt;
   }
   std::string wanted = Canonical(name);
   int code = kErrFileNotFound;
-  for (const std::string& dir : {std::string("."), DataDirectory()}) {
+  for (const std::string& dir : SearchDirectories(withData)) {
     auto entry = FindEntry(dir, wanted);
     if (!entry) continue;
     if (!entry->isRegular) {

@@ -27,6 +27,9 @@ std::string DataDirectory();
 class InFile {
  public:
   static std::optional<InFile> Open(std::string_view name, int* error = nullptr);
+  // As Open, in the current directory only: for the user's own files (the goals file),
+  // which nothing in the data directory may stand in for.
+  static std::optional<InFile> OpenHere(std::string_view name, int* error = nullptr);
 
   InFile(InFile&&) noexcept;
   InFile& operator=(InFile&&) noexcept;
@@ -44,6 +47,7 @@ class InFile {
   const std::string& Path() const { return path_; }
 
  private:
+  static std::optional<InFile> OpenIn(std::string_view name, int* error, bool withData);
   InFile(std::FILE* f, std::string path) : file_(f), path_(std::move(path)) {}
   std::FILE* file_ = nullptr;
   std::string path_;

@@ -11,6 +11,7 @@ void ScriptedBackend::Show(const ScreenMemory& screen) {
 }
 
 KeyCode ScriptedBackend::ReadKey() {
+  if (onKeyWait) onKeyWait(shown_);
   if (keys_.empty()) throw KeysExhausted{};
   KeyCode k = keys_.front();
   keys_.pop_front();

@@ -43,6 +43,8 @@ class ScriptedBackend : public Backend {
 
   // Called with every screen shown, for tests that look at what was seen mid-way.
   std::function<void(const ScreenMemory&)> onShow;
+  // Called with the screen last shown each time the code waits for a key.
+  std::function<void(const ScreenMemory&)> onKeyWait;
 
   // What the test looks at.
   const ScreenMemory& Shown() const { return shown_; }

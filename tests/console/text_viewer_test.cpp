@@ -13,6 +13,7 @@
 
 #include "platform/keys.h"
 #include "platform/scripted_backend.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 
 namespace fs = std::filesystem;
@@ -144,34 +145,12 @@ TEST(ViewerPrompt, NamesTheWaysThatAreOpen) {
 // shipped files do not answer for the test's names.
 class ViewerFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    oldCwd_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "viewer_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    fs::create_directory(root_ / "cwd");
-    fs::create_directory(root_ / "data");
-    fs::current_path(root_ / "cwd");
-    if (const char* d = std::getenv("MENUTROVE_DATA")) oldData_ = d;
-    ::setenv("MENUTROVE_DATA", (root_ / "data").c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldData_)
-      ::setenv("MENUTROVE_DATA", oldData_->c_str(), 1);
-    else
-      ::unsetenv("MENUTROVE_DATA");
-    fs::current_path(oldCwd_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
   // Writes in place, so that a viewer holding the file open sees the new bytes.
   static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+    ScratchDirectory::WriteFile(name, bytes);
   }
 
-  fs::path oldCwd_, root_;
-  std::optional<std::string> oldData_;
+  ScratchDirectory dir;
 };
 
 TEST_F(ViewerFilesTest, CountFileLinesCountsTextLines) {

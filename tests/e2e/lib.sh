@@ -6,10 +6,12 @@ E2E_BIN=$(realpath "$1")
 E2E_BUILD=$(realpath "$2")
 E2E_DIR=$(mktemp -d)
 E2E_SESSION="menutrove-e2e-$$-$RANDOM"
+# Each test has a tmux server of its own, so tests never meet each other's sessions.
+tmux() { command tmux -L "$E2E_SESSION" "$@"; }
 export MENUTROVE_DATA="$E2E_BUILD/data"
 
 e2e_cleanup() {
-  tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_backend.h"
+#include "platform/fatal.h"
+#include "tests/person/person_fixture.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
 TEST(CleanPersonName, DropsBlanksAndDotsAndKeepsEight) {
   const std::pair<const char*, const char*> cases[] = {
-      {"John Smith", "JohnSmit"}, {"J. R. Doe", "JRDoe"},       {"Christopher", "Christop"},
-      {"Christophe", "Christop"}, {"MaryAnn", "MaryAnn"},       {".", ""},
+      {"John Smith", "JohnSmit"}, {"J. R. Doe", "JRDoe"}, {"Christopher", "Christop"},
+      {"Christophe", "Christop"}, {"MaryAnn", "MaryAnn"}, {".", ""},
   };
   for (const auto& [typed, cleaned] : cases) {
     SCOPED_TRACE(typed);
@@ -26,11 +27,16 @@ TEST(IsUsablePersonName, RefusesNamesThatCannotNameAFile) {
   EXPECT_FALSE(IsUsablePersonName("Jo*n"));
 }
 
-class SignInTest : public ::testing::Test {
+// Every test here has goals files ready for the names it signs in, so the
+// questionnaire never runs.
+class SignInTest : public PersonTest {
  protected:
-  ScriptedBackend backend;
-  Console con{backend};
-  Store store;
+  void SetUp() override {
+    PersonTest::SetUp();
+    for (const char* name : {"MaryAnn", "JohnSmit", "abcdefgh", "Bob", "Christop"})
+      WriteFile(name, GoalsBytes(fileGoals));
+  }
+  NutrientRow fileGoals = Goals({{1, 2200}, {2, 58}, {16, 2400}, {22, 10}});
 };
 
 TEST_F(SignInTest, JoinsTheCommandLineWords) {
@@ -61,6 +67,68 @@ TEST_F(SignInTest, ChangePersonIgnoresTheCommandLine) {
   backend.Type("Bob\r");
   SignIn(store, con, false);
   EXPECT_EQ(store.PersonName.str(), "Bob");
+}
+
+TEST_F(SignInTest, LoadsTheGoalsAndForcesSodiumTo3000) {
+  backend.Type("Bob\r");
+  SignIn(store, con, false);
+  NutrientRow expected = fileGoals;
+  expected[kSodium] = 3000;
+  EXPECT_EQ(store.NutrientMatrix[0], expected);
+  EXPECT_EQ(ReadFile("Bob"), GoalsBytes(fileGoals));  // the file keeps its own sodium
+}
+
+TEST_F(SignInTest, NamesAlikeInTheirFirstEightCharactersShareOneGoalsFile) {
+  for (const char* typed : {"Christopher\r", "Christophe\r", "christop\r"}) {
+    SCOPED_TRACE(typed);
+    store.NutrientMatrix[0] = NutrientRow{};
+    backend.Type(typed);
+    SignIn(store, con, false);
+    EXPECT_EQ(store.RdaTable(1), 2200);
+    EXPECT_EQ(store.RdaTable(kSodium), 3000);
+  }
+}
+
+TEST_F(SignInTest, SigningInAgainDiscardsUnsavedGoals) {
+  backend.Type("Bob\r");
+  SignIn(store, con, false);
+  store.RdaTable(1) = 900;
+  store.RdaTable(kSodium) = 1000;
+  backend.Type("Bob\r");
+  SignIn(store, con, false);
+  EXPECT_EQ(store.RdaTable(1), 2200);
+  EXPECT_EQ(store.RdaTable(kSodium), 3000);
+}
+
+TEST_F(SignInTest, ALongerGoalsFileIsReadWithoutComplaint) {
+  WriteFile("Bob", GoalsBytes(fileGoals) + std::string(50, '\x81'));
+  backend.Type("Bob\r");
+  SignIn(store, con, false);
+  EXPECT_EQ(store.RdaTable(22), 10);
+}
+
+TEST_F(SignInTest, AShorterGoalsFileIsRuntimeError100) {
+  WriteFile("Bob", GoalsBytes(fileGoals).substr(0, 130));
+  backend.Type("Bob\r");
+  try {
+    SignIn(store, con, false);
+    ADD_FAILURE() << "no run-time error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.code, kErrReadPastEnd);
+  }
+}
+
+TEST_F(SignInTest, AGoalsFileThatCannotBeOpenedIsARuntimeErrorWithItsCode) {
+  std::filesystem::remove("Bob");
+  std::filesystem::create_directory("Bob");
+  backend.Type("Bob\r");
+  try {
+    SignIn(store, con, false);
+    ADD_FAILURE() << "no run-time error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.code, kErrAccessDenied);
+  }
+  EXPECT_EQ(backend.KeysLeft(), 0u);  // no questionnaire
 }
 
 }  // namespace

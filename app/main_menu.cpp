@@ -1,0 +1,121 @@
+#include "app/main_menu.h"
+
+#include <algorithm>
+
+#include "app/banner.h"
+#include "console/menus.h"
+#include "console/primitives.h"
+#include "console/text_viewer.h"
+#include "diet/test_diet.h"
+#include "diet/totals.h"
+#include "foods/file_utilities.h"
+#include "foods/pantry_files.h"
+#include "person/goals_editor.h"
+#include "person/sign_in.h"
+
+namespace {
+
+void StartUp(Store& store, Console& con) {
+  con.ClearScreen();
+  CursorOff(con);
+  store.TakesMultivitamin = false;
+  ShowBanner(con);
+  con.GotoXY(12, 12);
+  con.WriteLn("OPALGRAIN MENUTROVE 2.2");
+  CursorOn(con);
+  SignIn(store, con, true);
+  CursorOff(con);
+  store.InputLine = store.PersonName.str() + ".flb";
+  LoadPantry(store, con);
+  store.TestDiet.fill(0.0);
+}
+
+}  // namespace
+
+int RunMainMenu(Store& store, Console& con, Printer& printer) {
+  StartUp(store, con);
+  for (;;) {
+    con.ClearScreen();
+    store.ProgramDiet.fill(0.0);
+    DrawDiamondMenu(con, MainMenu, 1);
+    FrameScreenContent(con, kStyleNormal);
+    store.MainMenuChoice = 1;
+    RunDiamondMenu(con, MainMenu, store.MainMenuChoice,
+                   "Select activity with arrow keys and <enter>", 19, 15);
+    switch (store.MainMenuChoice) {
+      case 1:
+        ClearNutrientTotals(store);
+        AskKeepPreviousTestDiet(store, con);
+        RunTestDiet(store, con, printer);
+        break;
+      case 2:  // Build program diet: arrives with the diet builder
+        break;
+      case 3:
+        CursorOff(con);
+        ViewTextFile(con, "infodupe.txt");
+        CursorOff(con);
+        break;
+      case 4:
+        RunUtilityMenu(store, con);
+        break;
+      case 5:
+        if (QuitProgram(store, con)) {
+          con.ClearScreen();
+          CursorRestore(con);
+          con.Show();
+          return 0;
+        }
+        break;
+    }
+  }
+}
+
+void RunUtilityMenu(Store& store, Console& con) {
+  FileList files;  // the picker's list, kept while the menu runs
+  for (;;) {
+    con.ClearScreen();
+    DrawDiamondMenu(con, UtilityMenu, 2);
+    FrameScreenContent(con, kStyleNormal);
+    int choice = 2;
+    RunDiamondMenu(con, UtilityMenu, choice, "", 0, 0);
+    switch (choice) {
+      case 1:
+        con.ClearScreen();
+        CursorOn(con);
+        SignIn(store, con, false);
+        CursorOff(con);
+        break;
+      case 2:  // Edit food library arrives with the pantry editor
+        break;
+      case 3:
+        EditGoals(store, con);
+        break;
+      case 4:
+        FileUtilities(store, con, files);
+        break;
+      case 5:
+        return;
+    }
+  }
+}
+
+bool QuitProgram(Store& store, Console& con) {
+  store.ScratchFlag = std::any_of(store.TestDiet.begin() + 1,
+                                  store.TestDiet.begin() + 1 + store.FoodCount,
+                                  [](double servings) { return servings > 0; });
+  if (store.ScratchFlag) {
+    con.ClearScreen();
+    AskQuestion(con, store, "Do you want to save your test diet?");
+    if (store.LastKey == 'Y') SaveTestDiet(store, con);
+    CursorOff(con);
+  }
+  con.ClearScreen();
+  con.GotoXY(10, 10);
+  WriteBoxed(con, "Do you really want to quit Menutrove? (y/n)", kStyleNormal);
+  AskYesNo(con, store);
+  if (store.LastKey == 'N') {
+    store.MainMenuChoice = 1;
+    return false;
+  }
+  return true;
+}

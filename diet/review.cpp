@@ -1,0 +1,112 @@
+#include "diet/review.h"
+
+#include <string>
+#include <vector>
+
+#include "console/primitives.h"
+#include "diet/report.h"
+#include "diet/screen_row.h"
+#include "diet/totals.h"
+#include "platform/codepage.h"
+
+namespace {
+
+constexpr double kProgramDietThreshold = 0.005;
+constexpr int kLastListRow = 20;
+
+// The printout of one review. Every line goes through here, so that a printer failing at
+// any line stops the rest of the report. Lines are composed in code page 437, as the
+// screen is, and reach today's printers (a file, lp) as UTF-8 text.
+class PrintJob {
+ public:
+  PrintJob(Store& store, Printer& printer) : store_(store), printer_(printer) {}
+  ~PrintJob() { printer_.Close(); }
+
+  void Line(const std::string& line) {
+    if (!store_.PrintReport) return;
+    if (!printer_.WriteLine(Cp437ToUtf8(line))) {
+      store_.PrintReport = false;
+      failed_ = true;
+    }
+  }
+  void Lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Line(line);
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  Store& store_;
+  Printer& printer_;
+  bool failed_ = false;
+};
+
+void ListFood(Store& store, Console& con, PrintJob& job, int food, double servings,
+              int style) {
+  PauseIfPageFull(store, con);
+  SetTextStyle(con, style);
+  WriteInRow(con,
+             ReviewScreenLine(servings, store.ServingText[food], store.FoodName[food]));
+  con.WriteLn();
+  SetTextStyle(con, kStyleNormal);
+  job.Line(PrintedDietRow(store.FoodName[food], servings, store.ServingText[food]));
+  store.RunningTotal += store.NutrientMatrix[food][kCalories] * servings;
+}
+
+void ReportPrinterFailure(Console& con) {
+  TabTo(con, 10);
+  con.Write("The printer failed: printing stopped.");
+}
+
+}  // namespace
+
+void PauseIfPageFull(Store& store, Console& con) {
+  if (con.WhereY() <= kLastListRow) return;
+  WriteAt(con, "Press key to see remainder of diet.", 25, 1, kStyleReverse);
+  // An extended key is taken whole, so that its scan code cannot become the next answer.
+  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  con.ClearScreen();
+}
+
+void ReviewDiet(Store& store, Console& con, Printer& printer) {
+  const std::string title = store.InputLine.str();
+  AskQuestion(con, store, "Also print list? (y/n) ");
+  CursorOff(con);
+  // The printer is asked only after a yes; one that will not open counts as not ready.
+  store.PrintReport = store.LastKey != 'N' && printer.Ready() && printer.Open();
+  PrintJob job(store, printer);
+  store.RunningTotal = 0;
+  con.ClearScreen();
+  if (store.PrintReport) job.Lines(ReportHeaderLines(title, store.PersonName, con.Now()));
+
+  for (int i = 1; i <= store.FoodCount; ++i) {
+    if (store.ProgramDiet[i] > kProgramDietThreshold)
+      ListFood(store, con, job, i, store.ProgramDiet[i], kStyleNormal);
+    if (store.TestDiet[i] > 0)
+      ListFood(store, con, job, i, store.TestDiet[i], kStyleReverse);
+  }
+  TabTo(con, 43);
+  con.WriteLn(ReviewCaloriesText(store.RunningTotal));
+  job.Line(PrintedCaloriesLine(store.RunningTotal));
+  if (!store.PrintReport) {
+    if (job.Failed()) ReportPrinterFailure(con);
+    return;
+  }
+
+  con.WriteLn();
+  CursorOn(con);
+  TabTo(con, 10);
+  con.Write("Also print analysis? (y/n) ");
+  AskYesNo(con, store);
+  CursorOff(con);
+  ClearLineAt(con, 1, con.WhereY());
+  if (store.LastKey != 'Y') return;
+
+  Servings both{};
+  for (int i = 1; i <= store.FoodCount; ++i)
+    both[i] = store.TestDiet[i] + store.ProgramDiet[i];
+  ComputeNutrientTotals(store, both);
+  job.Lines(AnalysisHeaderLines());
+  for (int j = 1; j <= kNutrientCount; ++j)
+    job.Line(AnalysisLine(j, store.RdaTable(j), store.NutrientTotals[j]));
+  if (job.Failed()) ReportPrinterFailure(con);
+}

@@ -1,0 +1,69 @@
+#include "diet/test_diet.h"
+
+#include "console/menus.h"
+#include "console/primitives.h"
+#include "diet/diet_graph.h"
+#include "diet/food_entry.h"
+#include "diet/maximize.h"
+#include "diet/nutrient_list.h"
+#include "diet/review.h"
+
+namespace {
+
+enum TestDietAction {
+  kQuit = 1,
+  kGraphDiet = 2,
+  kAddFood = 3,
+  kReviewDiet = 4,
+  kListNutrients = 5,
+  kMaximizeNutrients = 6,
+};
+constexpr int kMenuRow = 25;
+
+}  // namespace
+
+void AskKeepPreviousTestDiet(Store& store, Console& con) {
+  bool present = false;
+  for (int i = 1; i <= store.FoodCount; ++i)
+    if (store.TestDiet[i] > 0) present = true;
+  bool kept = false;
+  if (present) {
+    AskQuestion(con, store, "Do you want to keep your previous test diet? (y/n) ");
+    kept = store.LastKey == 'Y';
+    if (!kept)
+      for (int i = 1; i <= store.FoodCount; ++i) store.TestDiet[i] = 0;
+  }
+  store.SubMenuChoice = kept ? kListNutrients : kAddFood;
+}
+
+void RunTestDiet(Store& store, Console& con, Printer& printer) {
+  CursorOff(con);
+  con.ClearScreen();
+  int page = 0;  // the entry screen comes back to the page last shown
+  for (;;) {
+    switch (store.SubMenuChoice) {
+      case kGraphDiet:
+        ShowDietGraph(store, con);
+        break;
+      case kAddFood:
+        FoodEntryScreen(store, con, page);
+        break;
+      case kReviewDiet:
+        store.InputLine = "Test diet of ";
+        ReviewDiet(store, con, printer);
+        break;
+      case kListNutrients:
+        ShowNutrientList(store, con);
+        break;
+      case kMaximizeNutrients:
+        MaximizeNutrient(store, con);
+        break;
+      default:
+        break;
+    }
+    store.SubMenuChoice = kAddFood;
+    DrawBarMenu(con, TestDietMenu, kMenuRow, kAddFood);
+    RunBarMenu(con, TestDietMenu, kMenuRow, store.SubMenuChoice, "", kMenuRow, 1);
+    if (store.SubMenuChoice == kQuit) return;
+  }
+}

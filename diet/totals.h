@@ -1,0 +1,28 @@
+// The nutrient totals of a diet: what its servings supply in a day, with the fixed
+// contribution of a daily multivitamin when the person takes one, and the quotients
+// the lists show beside them.
+#pragma once
+
+#include <array>
+
+#include "core/store.h"
+
+using Servings = std::array<double, PantryCapacity + 1>;  // [1..150], as TestDiet
+
+// The daily multivitamin's amounts; 0 where it gives nothing (nutrients 1..7 and 16).
+extern const NutrientRow MultivitaminPreset;
+
+void ClearNutrientTotals(Store& store);
+// Sets (does not add) the preset's totals when TakesMultivitamin; run right after
+// ClearNutrientTotals.
+void ApplyMultivitamin(Store& store);
+// total[j] := multivitamin[j] + sum over foods 1..FoodCount of value[i][j] x servings[i].
+void ComputeNutrientTotals(Store& store, const Servings& servings);
+
+// 100 x amount / goal. Not a number for a goal of 0, which is written "--".
+double PercentOfGoal(double amount, double goal);
+
+// The share of the diet's calories from protein, carbohydrates (4 kcal per gram) or fat
+// (9 kcal per gram), nutrient j in 2..4, as the nutrient list shows it. Only meaningful
+// for a diet with calories; callers show no share otherwise.
+double CalorieShare(const std::array<double, kNutrientCount + 1>& totals, int j);

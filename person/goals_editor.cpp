@@ -1,0 +1,108 @@
+#include "person/goals_editor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/parse_amount.h"
+#include "console/primitives.h"
+#include "core/format.h"
+#include "core/nutrients.h"
+#include "person/calorie_goal.h"
+#include "person/goals_file.h"
+
+namespace {
+
+constexpr int kValueColumn = 16;
+constexpr int kPromptColumn = 28;
+constexpr int kRowBeforeFirst = kFirstGoalRow - 1;
+
+int NutrientOfRow(int row) { return row - 2; }
+
+void DrawGoals(const Store& store, Console& con) {
+  con.ClearScreen();
+  con.Write("RDA values for ");
+  con.Write(store.PersonName);
+  con.WriteLn();
+  con.WriteLn();
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    con.Write(NutrientNames[j]);
+    TabTo(con, kValueColumn);
+    con.Write(FormatReal(store.RdaTable(j), 7, 2));
+    con.Write(" ");
+    con.Write(NutrientUnits[j]);
+    con.WriteLn();
+  }
+}
+
+// The typed character is still in the keyboard buffer and starts the line.
+void TypeNewGoal(Store& store, Console& con, int row) {
+  const int j = NutrientOfRow(row);
+  ClearLineAt(con, kValueColumn, row);
+  const std::string hint = j == kCalories
+                               ? std::string("CH and fat will be adjusted.")
+                               : "Replace " + FormatReal(store.RdaTable(j), 7, 2);
+  WriteAt(con, hint, row, kPromptColumn, kStyleReverse);
+  con.GotoXY(kValueColumn, row);
+  store.InputLine = con.ReadLine(store.InputLine.kCapacity);
+  const double value = ParseAmount(store.InputLine, store.ValErrorPos);
+  store.ScratchReal = value;
+  if (TakeTypedGoal(store.NutrientMatrix[0], j, value)) store.ScratchFlag = true;
+}
+
+}  // namespace
+
+std::optional<int> NextGoalRow(int row, KeyCode key) {
+  if (!IsExtended(key)) return row + 1;
+  switch (KeyScan(key)) {
+    case kScanUp:
+      return std::max(row - 2, kRowBeforeFirst) + 1;
+    case kScanPgUp:
+      return kFirstGoalRow;
+    case kScanDown:
+      return row + 1;
+    case kScanPgDn:
+      return kLastGoalRow + 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool TakeTypedGoal(NutrientRow& goals, int j, double value) {
+  if (value == 0) return false;
+  goals[j] = value;
+  if (j == kCalories) SetGoalsFromCalories(goals, value);
+  return true;
+}
+
+void EditGoals(Store& store, Console& con) {
+  int row = kFirstGoalRow;
+  store.ScratchFlag = false;
+  while (row <= kLastGoalRow) {
+    DrawGoals(store, con);
+    WriteAt(con, "<-- <ENTER> to accept, type new value to change", row, kPromptColumn,
+            kStyleReverse);
+    std::optional<int> next;
+    KeyCode key = 0;
+    do {
+      key = PeekKey(con);
+      if (!IsExtended(key)) break;
+      store.LastKey = con.ReadKey();  // the 0 of the extended key
+      next = NextGoalRow(row, key);
+      // An ignored key leaves its scan code behind; it is taken too.
+      if (!next) store.LastKey = con.ReadKey();
+    } while (!next);
+    if (IsExtended(key) || KeyChar(key) == kCharEnter) {
+      con.WriteLn();
+      store.LastKey = con.ReadKey();  // the Enter itself, or the move's scan code
+      row = next.value_or(row + 1);
+    } else {
+      TypeNewGoal(store, con, row);
+      row = row + 1;
+    }
+  }
+
+  if (!store.ScratchFlag) return;
+  AskQuestion(con, store, "Save revised RDAs as your permanent goals? (y/n) ");
+  CursorOff(con);
+  if (store.LastKey == 'Y') WriteGoalsFile(store.PersonName, store.NutrientMatrix[0]);
+}

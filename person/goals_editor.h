@@ -1,0 +1,26 @@
+// The goals editor: the 22 goals on one screen with a cursor row. Enter accepts a goal,
+// Up, Down, PgUp and PgDn move, typing a value replaces it; a new calorie goal also
+// resets the carbohydrate and fat goals. Changes may then be saved as the goals file.
+#pragma once
+
+#include <optional>
+
+#include "console/console.h"
+#include "core/store.h"
+#include "platform/keys.h"
+
+// Screen row r shows nutrient r - 2.
+inline constexpr int kFirstGoalRow = 3;
+inline constexpr int kLastGoalRow = 24;
+
+// The row edited after `key` on row: Enter, a typed character and Down go to the next
+// row, Up to the row above (staying on the first), PgUp to the first row, PgDn past the
+// last (the editor ends). Nothing for any other extended key: it is ignored.
+std::optional<int> NextGoalRow(int row, KeyCode key);
+
+// A typed goal for nutrient j. 0 (also what text that is not a number gives) leaves the
+// goal as it was and returns false; any other value, negative ones too, is taken, and a
+// calorie goal sets the carbohydrate and fat goals from it.
+bool TakeTypedGoal(NutrientRow& goals, int j, double value);
+
+void EditGoals(Store& store, Console& con);

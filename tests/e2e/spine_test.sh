@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The spine in a real terminal: the title, both menus with arrows and hot keys, the
+# program description in the viewer, and the quit path with exit code 0 and the terminal
+# restored.
+source "$(dirname "$0")/lib.sh"
+
+# Mary Ann has goals already, so sign-in goes straight on.
+head -c 132 /dev/zero > "$E2E_DIR/MaryAnn"
+start
+wait_for "OPALGRAIN MENUTROVE 2.2"
+wait_for "What is your name?"
+type_text "Mary Ann"
+keys Enter
+wait_for "MAIN MENU"
+wait_for "Select activity with arrow keys and <enter>"
+
+# Arrows: top -> right (Utilities) -> Enter opens the utility menu.
+keys Right
+keys Enter
+wait_for "UTILITY MENU"
+wait_for "Edit food library"
+# Hot key q (lower case) goes back to the main menu.
+keys q
+wait_for "MAIN MENU"
+
+# Describe program shows the description page by page.
+keys d
+wait_for "Q to exit  PgDn for more text"
+keys PageDown
+wait_for "PgUp"
+keys q
+wait_for "MAIN MENU"
+
+# Quit, cancel, then quit for real.
+keys Q
+wait_for "Do you really want to quit Menutrove? (y/n)"
+keys n
+wait_for "MAIN MENU"
+keys Down Enter
+wait_for "Do you really want to quit Menutrove? (y/n)"
+keys y
+expect_exit 0
+echo "spine: ok"

@@ -1,0 +1,325 @@
+// The food tool run as a user runs it: files in a scratch directory, the exit code, what
+// it prints and what it leaves behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/real48.h"
+#include "foods/food_csv.h"
+#include "foods/food_record.h"
+#include "foods/usda_abbrev.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+class FoodsTool : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("menutrove-foods-" + std::to_string(getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+  // Runs the tool in the scratch directory with the words given.
+  Outcome Tool(const std::string& words) const {
+    const std::string command = "cd '" + dir_.string() +
+                                "' && '" MENUTROVE_BINARY_DIR "/menutrove-foods' " +
+                                words + " >out.txt 2>err.txt; echo $? >rc.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    Outcome result{std::stoi(Get("rc.txt")), Get("out.txt"), Get("err.txt")};
+    fs::remove(dir_ / "out.txt");
+    fs::remove(dir_ / "err.txt");
+    fs::remove(dir_ / "rc.txt");
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+FoodRecord Food(const std::string& name, double calories, double fat, double satPercent) {
+  FoodRecord food;
+  food.Name.Assign(name);
+  food.Serving.Assign("1 cup=245 g.");
+  for (int j = 1; j <= kNutrientCount; ++j) food.Nutrient[j] = j / 4.0;
+  food.Nutrient[kCalories] = calories;
+  food.Nutrient[kFat] = fat;
+  food.Nutrient[kSaturatedFat] = satPercent;
+  return food;
+}
+
+std::string Bytes(const std::vector<FoodRecord>& foods) {
+  std::string bytes;
+  for (const auto& food : foods) {
+    const auto record = EncodeFoodRecord(food);
+    bytes.append(record->begin(), record->end());
+  }
+  return bytes;
+}
+
+const char kCsvHeader[] =
+    "Name,Serving,Calories,Protein,Carbohydrates,Fat,Saturated fat,Cholesterol,"
+    "Dietary fiber,Vitamin A,Vitamin C,Thiamin,Riboflavin,Niacin,Vitamin B6,Vitamin B12,"
+    "Folacin,Sodium,Calcium,Iron,Potassium,Zinc,Magnesium,Vitamin E\n";
+
+TEST_F(FoodsTool, FoodFileToCsvAndBack) {
+  const std::string flb =
+      Bytes({Food("Milk, 2%", 122, 4, 62.5), Food("Cola", 152, 0, 0)});
+  Put("PANTRY.FLB", flb);
+  const std::string csv =
+      std::string(kCsvHeader) +
+      "\"Milk, 2%\",1 cup=245 g.,122,0.5,0.75,4,2.5,1.5,1.75,2,2.25,2.5,2.75,3,3.25,3.5,"
+      "3.75,4,4.25,4.5,4.75,5,5.25,5.5\n"
+      "Cola,1 cup=245 "
+      "g.,152,0.5,0.75,0,0,1.5,1.75,2,2.25,2.5,2.75,3,3.25,3.5,3.75,4,4.25,"
+      "4.5,4.75,5,5.25,5.5\n";
+
+  Outcome run = Tool("to-csv PANTRY.FLB");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, csv);  // saturated fat in grams: 62.5 % of 4 g
+
+  run = Tool("to-csv PANTRY.FLB pantry.csv");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Get("pantry.csv"), csv);
+
+  run = Tool("from-csv pantry.csv again.lib");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Get("again.lib"), flb);
+}
+
+TEST_F(FoodsTool, BadCsvIsReportedWithItsLineAndWritesNothing) {
+  const std::string good =
+      "Apple,1 medium=182 "
+      "g.,94.6,0.47,25.1,0.31,0.05,0,4.4,9.9,8.4,0.03,0.05,0.17,0.07,0,"
+      "5.5,1.8,10.9,0.22,195,0.07,9.1,0.33\n";
+  auto bad = [&](const std::string& from, const std::string& to) {
+    std::string row = good;
+    row.replace(row.find(from), from.size(), to);
+    return std::string(kCsvHeader) + good + good + row;
+  };
+  struct Case {
+    std::string csv;
+    const char* message;
+  } const cases[] = {
+      {bad(",0.33\n", "\n"), "bad.csv:4: 23 columns"},
+      {bad("0.47", "0,47"), "bad.csv:4: 25 columns"},
+      {bad("25.1", "25.1g"), "bad.csv:4: Carbohydrates: \"25.1g\" is not a number"},
+      {bad("Apple", "Apple, raw, with skin, large"), "bad.csv:4:"},
+      {bad("Apple", "\"Apple, raw, with skin, large\""), "bad.csv:4: the name"},
+      {bad("195", "1e39"), "bad.csv:4: Potassium: 1e39 is beyond the Real48 range"},
+  };
+  Put("keep.flb", "old");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Put("bad.csv", c.csv);
+    for (const char* target : {"new.flb", "keep.flb"}) {
+      const Outcome run = Tool(std::string("from-csv bad.csv ") + target);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(Exists("new.flb"));
+    EXPECT_EQ(Get("keep.flb"), "old");
+  }
+}
+
+TEST_F(FoodsTool, FoodFilesHoldWhatTheProgramCanLoad) {
+  std::string csv = kCsvHeader;
+  for (int i = 0; i < 51; ++i) {
+    csv += "Food " + std::to_string(i) + ",1 cup";
+    for (int j = 1; j <= kNutrientCount; ++j) csv += ",0";
+    csv += "\n";
+  }
+  Put("many.csv", csv);
+  Outcome run = Tool("from-csv many.csv many.lib");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("51 foods; a .lib file holds at most 50"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(Exists("many.lib"));
+
+  Put("odd.flb", std::string(185, '\0'));
+  run = Tool("to-csv odd.flb");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("185 bytes"), std::string::npos) << run.err;
+
+  run = Tool("to-csv missing.flb");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("missing.flb"), std::string::npos) << run.err;
+}
+
+std::string DietRecord(const std::string& text, double servings) {
+  std::string record(32, '\0');
+  record[0] = static_cast<char>(text.size());
+  record.replace(1, text.size(), text);
+  const auto real = EncodeReal48(servings);
+  record.replace(26, 6, std::string(real->begin(), real->end()));
+  return record;
+}
+
+TEST_F(FoodsTool, ListsASavedTestDiet) {
+  Put("LUNCH.STD", DietRecord("Lunch at work", 0) + DietRecord("Apple, raw", 2) +
+                       DietRecord("Milk, 2%", 0.5) +
+                       DietRecord("Bread, whole-wheat", 1.0 / 3));
+  const Outcome run = Tool("list-diet LUNCH.STD");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Description: Lunch at work\n"
+            "Servings  Food\n"
+            "       2  Apple, raw\n"
+            "     0.5  Milk, 2%\n"
+            "0.3333333333335  Bread, whole-wheat\n");
+
+  Put("BAD.STD", DietRecord("Lunch", 0) + "short");
+  EXPECT_EQ(Tool("list-diet BAD.STD").code, 1);
+  Put("EMPTY.STD", "");
+  EXPECT_EQ(Tool("list-diet EMPTY.STD").code, 1);
+}
+
+TEST_F(FoodsTool, ListsAGoalsFile) {
+  std::string goals;
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    const auto real = EncodeReal48(j == 1 ? 2900 : j == 16 ? 3000 : j * 1.5);
+    goals.append(real->begin(), real->end());
+  }
+  Put("JohnSmit", goals + "extra bytes are ignored");
+  Outcome run = Tool("list-goals JohnSmit");
+  EXPECT_EQ(run.code, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 22u);
+  EXPECT_EQ(got[0], " 1  Calories             2900 Kcal");
+  EXPECT_EQ(got[13], "14  Vitamin B12            21 \xC2\xB5g");
+  EXPECT_EQ(got[15], "16  Sodium               3000 mg");
+  EXPECT_EQ(got[21], "22  Vitamin E              33 \xCE\xB1TE");
+
+  Put("Short", goals.substr(0, 131));
+  run = Tool("list-goals Short");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("131 bytes"), std::string::npos) << run.err;
+}
+
+// Two foods of the table, as it is distributed.
+const char kAbbrev[] =
+    "~01001~^~BUTTER,WITH "
+    "SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
+    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^"
+    "671^"
+    "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat~^14.2^~1 tbsp~^0\r\n"
+    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0."
+    "24^"
+    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^"
+    "3477^"
+    "8285^0^1^256^0.66^0.0^0^13.2^0.037^0.014^0.117^0^128^~1 cup, chopped~^110^~1 cup, "
+    "grated~^11\r\n";
+
+TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
+  Put("ABBREV.txt", kAbbrev);
+  Put("picks.csv",
+      "NDB_No,Name,Serving,Grams\n"
+      "11124,\"Carrots, raw\",1 medium=61 g.,61\n"
+      "01001,\"Butter, salted\",1 tbsp=14.2 g.,14.2\n");
+  Outcome run = Tool("make ABBREV.txt picks.csv made.flb");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string made = Get("made.flb");
+  ASSERT_EQ(made.size(), 2u * kFoodRecordSize);
+  // In name order, whatever the order of the picks.
+  const FoodRecord butter =
+      DecodeFoodRecord(reinterpret_cast<const uint8_t*>(made.data()));
+  const FoodRecord carrots =
+      DecodeFoodRecord(reinterpret_cast<const uint8_t*>(made.data() + kFoodRecordSize));
+  EXPECT_EQ(butter.Name.str(), "Butter, salted");
+  EXPECT_EQ(carrots.Name.str(), "Carrots, raw");
+  EXPECT_EQ(carrots.Serving.str(), "1 medium=61 g.");
+  EXPECT_EQ(carrots.Nutrient[kCalories], RoundToReal48(41 * 61 / 100.0));
+  EXPECT_EQ(butter.Nutrient[kFat], RoundToReal48(81.11 * 14.2 / 100));
+  // Saturated fat as percent of the fat, as every food file holds it.
+  EXPECT_NEAR(butter.Nutrient[kSaturatedFat], 100 * 51.368 / 81.11, 1e-9);
+  // Vitamin A in RE: carrots from carotenoids, butter with its retinol.
+  EXPECT_NEAR(carrots.Nutrient[8], (8285 / 6.0 + 3477 / 12.0) * 0.61, 1e-9);
+  EXPECT_NEAR(butter.Nutrient[8], (671 + 158 / 6.0) * 0.142, 1e-9);
+
+  // The same foods through a source CSV of the table's figures.
+  run = Tool("extract ABBREV.txt picks.csv source.csv");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(
+      Get("source.csv")
+          .find(
+              "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,"
+              "2.8,0,8285,3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,"
+              "320,"
+              "0.24,12,0.66,\"CARROTS,RAW\"\n"),
+      std::string::npos)
+      << Get("source.csv");
+  run = Tool("build source.csv built.flb");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Get("built.flb"), made);
+}
+
+TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
+  Put("ABBREV.txt", kAbbrev);
+  Put("picks.csv",
+      "NDB_No,Name,Serving,Grams\n"
+      "11124,\"Carrots, raw\",1 medium=61 g.,61\n"
+      "99999,Unknown,1 cup=100 g.,100\n");
+  Outcome run = Tool("make ABBREV.txt picks.csv made.flb");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("picks.csv:3: no food numbered 99999"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(Exists("made.flb"));
+
+  Put("twice.csv",
+      "NDB_No,Name,Serving,Grams\n"
+      "11124,Carrots,1 medium=61 g.,61\n"
+      "01001,Butter,1 tbsp=14.2 g.,14.2\n"
+      "11124,Carrots,1 cup=128 g.,128\n");
+  run = Tool("make ABBREV.txt twice.csv made.flb");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("twice.csv:4: the name \"Carrots\" is already used on line 2"),
+            std::string::npos)
+      << run.err;
+
+  Put("bad-table.txt", std::string(kAbbrev) + "~09999~^~SHORT~^1\r\n");
+  run = Tool("extract bad-table.txt picks.csv out.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("bad-table.txt:3:"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists("out.csv"));
+}
+
+TEST_F(FoodsTool, WrongWordsShowTheUsage) {
+  for (const char* words :
+       {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c"}) {
+    SCOPED_TRACE(words);
+    const Outcome run = Tool(words);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("usage: menutrove-foods"), std::string::npos);
+  }
+  EXPECT_EQ(Tool("--help").code, 0);
+}
+
+}  // namespace
