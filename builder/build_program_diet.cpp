@@ -12,7 +12,7 @@
 #include "core/menu_tables.h"
 #include "core/nutrients.h"
 #include "diet/review.h"
-#include "diet/test_diet_menu.h"
+#include "diet/test_diet.h"
 
 namespace {
 

@@ -66,13 +66,18 @@ struct Dialogue {
   }
 };
 
-// Keys: multivitamin, individual limits, the general limit, sodium rule, a key for the
-// calorie notice (passed over by the review's question if the notice never comes), the
-// review's print question, the end menu.
+// After the search: a key for the calorie notice (passed over by the review's question
+// if the notice never comes), "n" to the review's print question, keys for the review's
+// pauses (passed over by the end menu), the end menu's choice.
+std::string AfterSearch(char endChoice) {
+  return std::string(" n") + "        " + endChoice;
+}
+
+// Keys: multivitamin, individual limits, the general limit, sodium rule, then as above.
 std::string Script(char multivitamin, char individual, const std::string& limit,
                    char sodium, char endChoice) {
-  return std::string(1, multivitamin) + individual + limit + "\r" + sodium + " n" +
-         endChoice;
+  return std::string(1, multivitamin) + individual + limit + "\r" + sodium +
+         AfterSearch(endChoice);
 }
 
 TEST(BuildProgramDietTest, QuestionsSearchReviewAndReturn) {
@@ -129,9 +134,10 @@ TEST(BuildProgramDietTest, GoToTestDietCarriesAFeasibleDietOver) {
   Dialogue d;
   d.store = RandomPantry(30, 8);
   d.store.TestDiet[4] = 0.5;
-  d.backend.Type("y" + Script('y', 'n', "3", '1', 'G') + "x");
+  d.backend.Type("y" + Script('y', 'n', "3", '1', 'G') + "Q");  // Q leaves the test diet
   int storageAtMenu = -1;
   d.backend.onShow = [&](const ScreenMemory& s) {
+    d.shown.push_back(s);
     if (TextAt(s, 25, 35, 27) == "Go to test diet (keep data)")
       storageAtMenu = d.storage.out;
   };
@@ -139,7 +145,8 @@ TEST(BuildProgramDietTest, GoToTestDietCarriesAFeasibleDietOver) {
   EXPECT_EQ(d.backend.KeysLeft(), 0u);
   EXPECT_EQ(storageAtMenu, 0);  // given back before the end menu
   EXPECT_TRUE(d.store.TakesMultivitamin);
-  EXPECT_EQ(d.store.SubMenuChoice, 5);
+  // The test diet menu begins with the nutrient list of the merged diet.
+  EXPECT_NE(d.Find("Nutrient           unit          total", 1, 1), nullptr);
   // Every constrained nutrient reaches its goal less the multivitamin's credit, and no
   // food goes beyond its test diet servings plus the limit.
   for (int r = 1; r <= kNutrientRows; ++r) {
@@ -162,7 +169,7 @@ TEST(BuildProgramDietTest, SameSeedAndClockGiveTheSameDiet) {
   for (int run = 0; run < 2; ++run) {
     Dialogue d;
     d.store = RandomPantry(40, 21);
-    d.backend.Type(Script('n', 'n', "2", '2', 'G') + "x");
+    d.backend.Type(Script('n', 'n', "2", '2', 'G') + "Q");
     d.Run();
     if (run == 0) {
       first = d.store.TestDiet;
@@ -232,8 +239,7 @@ TEST(BuildProgramDietTest, RetryKeepsTheAnswersAndARemovedFoodStaysRemoved) {
   d.backend.Type("xr");
   // The second attempt: limits again, food 1 back at the general limit but still out.
   d.backend.Type("20\rq");
-  d.backend.Type("1 nG");
-  d.backend.Type("x");
+  d.backend.Type("1" + AfterSearch('G') + "Q");
   d.Run();
   EXPECT_EQ(d.backend.KeysLeft(), 0u);
   EXPECT_EQ(d.CountAsked("What general limit for foods? ", 10, 10, 40), 2);
