@@ -353,3 +353,35 @@ TEST(PivotStepTest, TheSearchIsShownWhileItRunsButNotAtEveryExchange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PivotStepTest, FoodsWithoutCaloriesAndGoalsOfZeroKeepTheSearchAndItsStopRules) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Search s;
+    s.store = RandomPantry(40, seed);
+    for (int i = 1; i <= 40; i += 4) s.store.NutrientMatrix[i][kCalories] = 0;
+    s.store.RdaTable(kVitaminC) = 0;
+    s.store.RdaTable(kCalcium) = 0;
+    s.Start(2);
+    s.run->SodiumFactor = kSodiumRestricted;
+    s.run->SodiumRatio = kStartSodiumRatio;
+    int steps = 0;
+    while (s.Step()) ASSERT_LT(++steps, 2000);
+    EXPECT_GT(s.run->PivotCount, 10);
+    for (int r = 1; r <= 25; ++r) {
+      const std::string row = s.Row(r);
+      EXPECT_EQ(row.find("nan"), std::string::npos) << row;
+      EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+    }
+    // Each step from the eleventh on lowered the calories, or the search ended there.
+    ExtractProgramDiet(s.run->Tableau, s.store);
+    for (int i = 1; i <= 40; ++i) {
+      EXPECT_GE(s.store.ProgramDiet[i], -1e-9);
+      EXPECT_LE(s.store.ProgramDiet[i], 2 + 1e-9);
+    }
+  }
+}
+
+}  // namespace
