@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -125,6 +126,40 @@ void BM_DenseMultiplySubtractBound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DenseMultiplySubtractBound);
+
+// The same with four lanes at a time (AVX2 where the processor has it), as the
+// exchange's own block walk does: what the machine can do at best.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void VectorBound(double* block, const double* f, const double* e) {
+  using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+  constexpr int kRows = kFoods + kNutrientRows;
+  for (int j = 1; j <= kFoods; ++j) {
+    double* column = block + static_cast<size_t>(j - 1) * (kRows + 1);
+    const double ej = e[j];
+    int q = 1;
+    for (; q + 3 <= kRows; q += 4) {
+      Lanes c, fq;
+      std::memcpy(&c, column + q, sizeof c);
+      std::memcpy(&fq, f + q, sizeof fq);
+      c -= fq * ej;
+      std::memcpy(column + q, &c, sizeof c);
+    }
+    for (; q <= kRows; ++q) column[q] -= f[q] * ej;
+  }
+}
+
+void BM_DenseMultiplySubtractVectorBound(benchmark::State& state) {
+  constexpr int kRows = kFoods + kNutrientRows;
+  std::vector<double> block(static_cast<size_t>(kFoods) * (kRows + 1), 1.0);
+  std::vector<double> f(kRows + 4, 1e-9), e(kFoods + 1, 1e-9);
+  for (auto _ : state) {
+    VectorBound(block.data(), f.data(), e.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DenseMultiplySubtractVectorBound);
 
 // A whole search from the pantry: tableau, right-hand sides, the pivot steps with their
 // screen writes (to the scripted console), the result.

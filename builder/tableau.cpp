@@ -22,10 +22,11 @@ double Amount(const Store& store, int food, int nutrient) {
 using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
 static_assert(kBuilderPositions == 20);
 
-// Past this share of rows touched, the update walks whole column blocks: a row whose
-// pivot-column entry is 0 then subtracts an exact 0 and keeps its value.
-constexpr int kDenseShareNumerator = 1;
-constexpr int kDenseShareDenominator = 8;
+// When more than this share of the front rows is touched, the update walks the front of
+// every column block whole: a row whose pivot-column entry is 0 then subtracts an exact
+// 0 and keeps its value.
+constexpr int kFrontWalkNumerator = 1;
+constexpr int kFrontWalkDenominator = 8;
 
 }  // namespace
 
@@ -260,7 +261,7 @@ void Exchange(DietTableau& t, int r, int s) {
   const std::size_t stride = static_cast<std::size_t>(nr) + 1;
   if (count > 0 && inFront + inBack > 0) {
     // Where many front rows are touched, the front is walked whole.
-    if (finite && inFront * kDenseShareDenominator > front * kDenseShareNumerator) {
+    if (finite && inFront * kFrontWalkDenominator > front * kFrontWalkNumerator) {
       SubtractAlongColumns(block, stride, columns.data(), columnE.data(), count,
                            frontMask.data(), front);
     } else {
