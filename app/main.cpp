@@ -5,13 +5,15 @@
 #include <stdexcept>
 
 #include "app/main_menu.h"
+#include "platform/codepage.h"
 #include "platform/fatal.h"
 #include "platform/printer.h"
 #include "platform/terminal_backend.h"
 
 int main(int argc, char** argv) {
   Store store;
-  for (int i = 1; i < argc; ++i) store.Arguments.emplace_back(argv[i]);
+  // The words arrive as UTF-8; the system's text is code page 437.
+  for (int i = 1; i < argc; ++i) store.Arguments.push_back(Utf8ToCp437(argv[i]));
   Printer printer;
   int code = 0;
   try {

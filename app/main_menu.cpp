@@ -10,6 +10,7 @@
 #include "diet/test_diet.h"
 #include "diet/totals.h"
 #include "foods/file_utilities.h"
+#include "foods/pantry_editor.h"
 #include "foods/pantry_files.h"
 #include "person/goals_editor.h"
 #include "person/sign_in.h"
@@ -87,7 +88,8 @@ void RunUtilityMenu(Store& store, Console& con) {
         SignIn(store, con, false);
         CursorOff(con);
         break;
-      case 2:  // Edit food library arrives with the pantry editor
+      case 2:
+        FoodEditMenu(store, con, files);
         break;
       case 3:
         EditGoals(store, con);

@@ -8,6 +8,7 @@
 #include "console/primitives.h"
 #include "core/format.h"
 #include "core/real48.h"
+#include "platform/codepage.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -27,10 +28,10 @@ void ShowSamplePantryNotice(Console& con) {
   con.Delay(10000);
 }
 
-// The file's name without the directory it was found in.
+// The file's name without the directory it was found in, as the screen writes it.
 std::string BaseName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return Utf8ToCp437(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 // A file longer than a table: the first records were taken and the user is told so.

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/fatal.h"
 
 namespace fs = std::filesystem;
@@ -63,13 +64,25 @@ void Report(int* error, int code) {
   if (error) *error = code;
 }
 
+// The system's names are code page 437 bytes; on disk they are UTF-8, so that a name
+// such as "Jos\x82" is "José" to every other program. A disk name that is not UTF-8 made
+// of code page 437 glyphs has no DOS name and is passed over.
+std::string DiskName(std::string_view dosName) { return Cp437ToUtf8(dosName); }
+
+std::optional<std::string> DosName(std::string_view diskName) {
+  std::string dos = Utf8ToCp437(diskName);
+  if (Cp437ToUtf8(dos) != diskName) return std::nullopt;
+  return dos;
+}
+
 std::string JoinPath(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir == ".") return name;
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 struct Entry {
-  std::string name;
+  std::string name;  // as on disk
+  std::string dosName;
   bool isDirectory = false;
   bool isRegular = false;
 };
@@ -81,19 +94,21 @@ std::vector<Entry> MatchingEntries(const std::string& dir, std::string_view name
   fs::directory_iterator it(dir.empty() ? "." : dir, ec);
   if (ec) {
     // An unreadable directory may still let a file be reached by its exact name.
-    auto st = fs::status(JoinPath(dir, std::string(name)), ec);
+    auto st = fs::status(JoinPath(dir, DiskName(name)), ec);
     if (!ec && fs::exists(st))
-      found.push_back({std::string(name), fs::is_directory(st), fs::is_regular_file(st)});
+      found.push_back({DiskName(name), std::string(name), fs::is_directory(st),
+                       fs::is_regular_file(st)});
     return found;
   }
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     std::string entryName = it->path().filename().string();
-    if (!SameDosName(entryName, name)) continue;
+    const std::optional<std::string> dosName = DosName(entryName);
+    if (!dosName || !SameDosName(*dosName, name)) continue;
     std::error_code sec;
     auto st = fs::status(it->path(), sec);  // follows symbolic links
     if (sec) continue;                      // a dangling link names nothing
-    found.push_back({entryName, fs::is_directory(st), fs::is_regular_file(st)});
+    found.push_back({entryName, *dosName, fs::is_directory(st), fs::is_regular_file(st)});
   }
   return found;
 }
@@ -109,8 +124,8 @@ std::optional<Entry> ChooseEntry(std::vector<Entry> entries, std::string_view na
   std::optional<Entry> best;
   for (const Entry& e : entries) {
     if (anyFile && e.isDirectory) break;
-    if (e.name == name) return e;
-    if (!best || e.name < best->name) best = e;
+    if (e.dosName == name) return e;
+    if (!best || e.dosName < best->dosName) best = e;
   }
   return best;
 }
@@ -154,7 +169,9 @@ std::vector<std::string> ListMatching(const std::string& dir, std::string_view m
   if (ec) return names;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
-    std::string name = it->path().filename().string();
+    const std::optional<std::string> dosName = DosName(it->path().filename().string());
+    if (!dosName) continue;
+    const std::string& name = *dosName;
     if (!IsDosFileName(name) || !MatchesMask(mask, name)) continue;
     std::error_code sec;
     if (fs::is_regular_file(fs::status(it->path(), sec)) && !sec) names.push_back(name);
@@ -347,7 +364,9 @@ std::optional<OutFile> OutFile::Create(std::string_view name, int* error) {
   // An existing file that answers to the name is the one replaced, under its own
   // spelling, and keeps its permissions.
   mode_t mode = 0666 & ~CurrentUmask();
-  if (auto entry = FindEntry(".", target)) {
+  const std::string dosTarget = target;
+  target = DiskName(dosTarget);
+  if (auto entry = FindEntry(".", dosTarget)) {
     if (entry->isDirectory) {
       Report(error, kErrAccessDenied);
       return std::nullopt;

@@ -142,6 +142,22 @@ TEST_F(FilesTest, OpenMatchesWithoutRegardToCase) {
   }
 }
 
+TEST_F(FilesTest, CodePageNamesAreUtf8OnDisk) {
+  // "Jos\x82" is José in code page 437.
+  auto out = OutFile::Create("Jos\x82.std");
+  ASSERT_TRUE(out);
+  out->WriteLine("diet");
+  out->Close();
+  EXPECT_TRUE(fs::exists(Cwd() / "Jos\xC3\xA9.std"));
+  auto in = InFile::Open("JOS\x82.STD");
+  ASSERT_TRUE(in);
+  EXPECT_EQ(FindFiles("*.std"), std::vector<std::string>{"Jos\x82.std"});
+  // A disk name that is not UTF-8 has no DOS name: it is neither listed nor opened.
+  WriteAll(Cwd() / "bad\x82.std", "x");
+  EXPECT_EQ(FindFiles("*.std"), std::vector<std::string>{"Jos\x82.std"});
+  EXPECT_FALSE(InFile::Open("bad\x82.std"));
+}
+
 TEST_F(FilesTest, OpenReportsWhyItFailed) {
   fs::create_directory(Cwd() / "DIR.FLB");
   ASSERT_EQ(::mkfifo((Cwd() / "PIPE.FLB").c_str(), 0600), 0);
