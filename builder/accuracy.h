@@ -14,8 +14,9 @@
 // is before ExtractProgramDiet.
 double CheckAccuracy(const DietTableau& t, const Store& store);
 
-// On in debug builds: every exchange of the search is checked and the worst deviation
-// kept with the run.
+// On in debug builds: every exchange of the search is checked, the worst deviation kept
+// with the run, and a deviation past the tolerance stops the program there.
+inline constexpr double kAccuracyTolerance = 1e-6;
 #ifdef NDEBUG
 inline constexpr bool kCheckAccuracy = false;
 #else

@@ -1,6 +1,7 @@
 #include "builder/pivot_step.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "builder/fixed_text.h"
@@ -186,8 +187,10 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   // 5-6.
   Announce(run, store, con);
   Exchange(t, run.PivotRow, run.EnteringColumn);
-  if (run.CheckEveryExchange)
+  if (run.CheckEveryExchange) {
     run.WorstDeviation = std::max(run.WorstDeviation, CheckAccuracy(t, store));
+    assert(run.WorstDeviation < kAccuracyTolerance && "the tableau left its programme");
+  }
 
   // 7.
   ++run.PivotCount;
