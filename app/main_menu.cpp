@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/banner.h"
+#include "builder/build_program_diet.h"
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
@@ -49,7 +50,8 @@ int RunMainMenu(Store& store, Console& con, Printer& printer) {
         AskKeepPreviousTestDiet(store, con);
         RunTestDiet(store, con, printer);
         break;
-      case 2:  // Build program diet: arrives with the diet builder
+      case 2:
+        BuildProgramDiet(store, con, printer);
         break;
       case 3:
         CursorOff(con);

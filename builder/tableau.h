@@ -1,0 +1,153 @@
+// The diet programme as a condensed simplex tableau, and the operations on it: filling
+// it from the pantry, the right-hand sides from the limits and the goals, one exchange,
+// and reading the totals and the result back out.
+//
+// Foods i = 1..N (N = FoodCount), t(i) = TestDiet[i], u(i) its food limit, a(i, n) its
+// nutrient n per serving, c(i) = a(i, Calories), g(n) the goal, n(r) =
+// BuilderNutrientOrder[r]. y(i) is the number of servings taken off food i's full amount
+// t(i) + u(i); the diet holds t(i) + u(i) - y(i) servings of it.
+//
+//   (1)  maximise    z = sum_i c(i) y(i)                (the calories taken away)
+//   (2)  subject to  sum_i a(i, n(r)) y(i) <= b(r)      nutrient rows r = 1..18
+//   (3)              y(i) <= u(i)                       limit rows r = 18 + i
+//   (4)              y(i) >= 0
+//   (5)  b(r) = sum_i a(i, n(r)) (t(i) + u(i)) - g(n(r)) + m(r),  m(r) the multivitamin
+//        credit of the row (0 without the multivitamin)
+//
+// Variables are numbered 1..N for y(1)..y(N) and N + r for the slack of row r. The
+// starting point y = 0 is feasible exactly when every b(r) >= 0.
+//
+// The tableau keeps one column per non-basic variable and one row per basic variable:
+//
+//   (6)  x_B[q] = RightHandSide[q] - sum_k Coefficient(q, k) x_N[k]     q = 1..NR
+//   (7)  z      = z0 + sum_k Objective[k] x_N[k]                        k = 1..N
+//
+// so at the current vertex (x_N = 0) the basic variable of row q has the value
+// RightHandSide[q], and column k can lower the calories only while Objective[k] > 0.
+// Every comparison with zero is exact: an entry is zero only when it is exactly 0.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "core/nutrients.h"
+#include "core/store.h"
+
+inline constexpr int kNutrientRows = 18;  // rows 1..18; row 18 + i limits food i
+inline constexpr int kTableauRowCapacity = PantryCapacity + kNutrientRows;  // 168
+
+// Added to b(r) when the person takes a multivitamin, [1..18] by row, in the catalogue
+// unit of the row's nutrient. Rows 1..4 (protein, carbohydrates, fat, fibre) get none.
+inline constexpr std::array<double, kNutrientRows + 1> BuilderMultivitaminCredit = {
+    0, 0, 0, 0, 0, 1400, 90, 5, 5, 30, 3, 9, 400, 162, 30, 7.7, 24, 100, 10};
+
+// Where the coefficient storage comes from. The builder asks once per run and gives it
+// back on every way out; a test can refuse or count.
+class TableauStorage {
+ public:
+  virtual ~TableauStorage() = default;
+  // `count` reals, or nullptr when they cannot be had.
+  virtual double* Obtain(std::size_t count) = 0;
+  virtual void GiveBack(double* block, std::size_t count) = 0;
+};
+
+// The free store, without throwing.
+TableauStorage& HeapStorage();
+
+class DietTableau {
+ public:
+  // Obtains the coefficients for n columns and n + 18 rows; when they cannot be had the
+  // run ends with the out-of-memory error (RuntimeError(203)).
+  explicit DietTableau(int n, TableauStorage& storage = HeapStorage());
+  ~DietTableau();  // gives the storage back
+  DietTableau(const DietTableau&) = delete;
+  DietTableau& operator=(const DietTableau&) = delete;
+
+  int N() const { return n_; }    // columns 1..N
+  int NR() const { return nr_; }  // rows 1..NR = N + 18
+
+  double Coefficient(int r, int k) const { return Block(k)[slotOfRow_[r]]; }
+  void SetCoefficient(int r, int k, double value) { Block(k)[slotOfRow_[r]] = value; }
+
+  // Column k's block: its NR coefficients lie together, row r at Block(k)[Slot(r)], so
+  // the exchange walks them directly. Rows that hold more than one entry are kept in
+  // the first slots (Front()), where the exchange finds nearly all it updates.
+  double* Block(int k) { return block_ + static_cast<std::size_t>(k - 1) * stride_; }
+  const double* Block(int k) const {
+    return block_ + static_cast<std::size_t>(k - 1) * stride_;
+  }
+  int Slot(int r) const { return slotOfRow_[r]; }
+  int RowAt(int slot) const { return rowOfSlot_[slot]; }
+  int Front() const { return front_; }
+  // Puts the rows with more than one non-zero entry first, keeping their order.
+  void Cluster();
+  // Moves the row in `slot` (behind the front) to the end of the front.
+  void Promote(int slot);
+
+  // RightHandSide[q], q = 1..NR: value of the variable basic in row q (b(r), then u(i)).
+  std::array<double, kTableauRowCapacity + 1> RightHandSide{};
+  // Objective[k], k = 1..N: reduced calorie value of column k; enters only while > 0.
+  std::array<double, PantryCapacity + 1> Objective{};
+  // RowVariable[q] = v: variable v is basic in row q (1..N a food, N + r a slack).
+  std::array<int, kTableauRowCapacity + 1> RowVariable{};
+  // ColumnVariable[k] = v: variable v is the non-basic variable of column k.
+  std::array<int, PantryCapacity + 1> ColumnVariable{};
+  // MaxTotals[p], p = 1..20: nutrient BuilderNutrientOrder[p] with every food at
+  // t(i) + u(i).
+  std::array<double, kBuilderPositions + 1> MaxTotals{};
+  // Removed[i]: food i was taken out with a limit of 0; its column stays zero all run.
+  std::array<bool, PantryCapacity + 1> Removed{};
+
+  // Food i's amounts by builder position, [1..20]: a(i, n(p)), laid out together for
+  // the totals (filled by LoadFoods).
+  double* Amounts(int i) {
+    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
+  }
+  const double* Amounts(int i) const {
+    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
+  }
+
+ private:
+  int n_ = 0;
+  int nr_ = kNutrientRows;
+  std::size_t stride_ = kNutrientRows + 1;  // slot 0 of every block is unused
+  static constexpr std::size_t kAmountStride = kBuilderPositions + 1;
+  std::size_t count_ = 0;
+  double* block_ = nullptr;
+  double* amounts_ = nullptr;  // after the coefficients, in the same storage
+  std::array<int, kTableauRowCapacity + 1> slotOfRow_{};  // [1..NR]
+  std::array<int, kTableauRowCapacity + 1> rowOfSlot_{};  // [1..NR]
+  int front_ = 0;
+  TableauStorage& storage_;
+};
+
+// Coefficients a(k, n(r)) and the unit limit rows, Objective = c, both variable lists.
+void LoadFoods(DietTableau& t, const Store& store);
+
+// Takes food i out of the programme: its column and calorie value become 0 for the rest
+// of the run. Meaningful only before the first exchange, while column i holds y(i).
+void RemoveFood(DietTableau& t, int i);
+
+// Writes food limit u(i) to both places it is kept: RightHandSide[18 + i] and
+// ProgramDiet[i].
+void SetFoodLimit(DietTableau& t, Store& store, int i, double limit);
+
+// From the limits (RightHandSide[19..NR] and ProgramDiet), TestDiet and
+// TakesMultivitamin: RightHandSide[1..18] = b(r) and MaxTotals, both from zero. Returns
+// the short rows (b(r) < 0), ascending; a row exactly at 0 is not short.
+std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store);
+
+// How much of its goal row r lacks, in percent: -b(r) / g(n(r)) * 100.
+double ShortfallPercent(const DietTableau& t, const Store& store, int r);
+
+// One exchange on pivot row r and pivot column s (Coefficient(r, s) != 0). The caller
+// swaps RowVariable[r] and ColumnVariable[s].
+void Exchange(DietTableau& t, int r, int s);
+
+// NutrientTotals[1..20] := the totals of the current diet by builder position
+// (19 sodium, 20 calories): MaxTotals less a(v, n(p)) y(v) for every basic food.
+void CurrentTotals(const DietTableau& t, Store& store);
+
+// ProgramDiet[i] := u(i) - y(i), the servings to add beyond the test diet.
+void ExtractProgramDiet(const DietTableau& t, Store& store);

@@ -1,0 +1,17 @@
+# GLPK, for the builder's oracle test and benchmark only (the program never links it):
+# MENUTROVE_GLPK_FOUND and the target menutrove_glpk when the library is installed.
+if(NOT DEFINED MENUTROVE_GLPK_FOUND)
+  find_path(GLPK_INCLUDE_DIR glpk.h)
+  find_library(GLPK_LIBRARY glpk)
+  if(GLPK_INCLUDE_DIR AND GLPK_LIBRARY)
+    set(MENUTROVE_GLPK_FOUND TRUE)
+  else()
+    set(MENUTROVE_GLPK_FOUND FALSE)
+    message(STATUS "GLPK not found: the builder's oracle test and GLPK benchmark are left out")
+  endif()
+endif()
+if(MENUTROVE_GLPK_FOUND AND NOT TARGET menutrove_glpk)
+  add_library(menutrove_glpk INTERFACE)
+  target_include_directories(menutrove_glpk INTERFACE ${GLPK_INCLUDE_DIR})
+  target_link_libraries(menutrove_glpk INTERFACE ${GLPK_LIBRARY})
+endif()
