@@ -20,6 +20,7 @@
 #include "foods/food_record.h"
 #include "foods/sort_key.h"
 #include "foods/usda_abbrev.h"
+#include "person/goals_file.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ constexpr const char* kUsage =
     "  from-csv CSV FOODFILE        a food file from a CSV of foods\n"
     "  list-diet DIETFILE           a saved test diet (.std) as text\n"
     "  list-goals GOALSFILE         a goals file (22 values) as text\n"
+    "  make-goals GOALSFILE V1..V22 a goals file of the 22 values, in catalogue order\n"
     "  extract ABBREV PICKS SOURCE  the picked foods' figures per 100 g from the USDA\n"
     "                               abbreviated table, as a source CSV\n"
     "  make ABBREV PICKS FOODFILE   a food file of the picked foods from the table\n"
     "  build SOURCE FOODFILE        a food file from a source CSV\n";
 
 constexpr int kDietRecordSize = 32;
-constexpr int kGoalsFileSize = 6 * kNutrientCount;
 
 // Each failure is reported once, where it is found, and ends the command.
 struct Failure {};
@@ -252,6 +253,18 @@ void ListGoals(const std::vector<std::string>& args) {
   Print(out);
 }
 
+void MakeGoals(const std::vector<std::string>& args) {
+  NutrientRow goals{};
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    const std::optional<double> value = ParseDecimal(args[j]);
+    if (!value || !EncodeReal48(*value))
+      Fail("value " + std::to_string(j) + " (" + args[j] + ") is not a number a goals file holds");
+    goals[j] = *value;
+  }
+  const GoalsFileBytes bytes = EncodeGoals(goals);
+  WriteWholeFile(args[0], std::string(bytes.begin(), bytes.end()));
+}
+
 void Extract(const std::vector<std::string>& args) {
   WriteWholeFile(args[2], WriteSourceCsv(PickedFromTable(args[0], args[1])));
 }
@@ -276,6 +289,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"to-csv", 1, 2, ToCsv},       {"from-csv", 2, 2, FromCsv},
     {"list-diet", 1, 1, ListDiet}, {"list-goals", 1, 1, ListGoals},
+    {"make-goals", 1 + kNutrientCount, 1 + kNutrientCount, MakeGoals},
     {"extract", 3, 3, Extract},    {"make", 3, 3, Make},
     {"build", 2, 2, Build},
 };

@@ -4,19 +4,8 @@
 # and "Go to test diet (keep data)" carrying the program diet into the test diet.
 source "$(dirname "$0")/lib.sh"
 
-# A Real48 of a whole number (bytes 0..5: exponent, fraction low byte first).
-real48() {
-  local v=$1 e=0 f k
-  while (((1 << (e + 1)) <= v)); do ((e += 1)); done
-  f=$(((v - (1 << e)) << (39 - e)))
-  printf "\\x$(printf %02x $((e + 129)))"
-  for k in 0 1 2 3 4; do printf "\\x$(printf %02x $(((f >> (8 * k)) & 0xff)))"; done
-}
-
 # Builder has goals but no pantry of its own: the sample pantry is loaded.
-for g in 2000 56 300 65 20 300 25 1000 60 2 2 19 2 2 200 3000 800 10 3500 15 350 10; do
-  real48 "$g"
-done > "$E2E_DIR/Builder"
+make_goals Builder 2000 56 300 65 20 300 25 1000 60 2 2 19 2 2 200 3000 800 10 3500 15 350 10
 
 # The food lines of a review ("servings X serving food"), in screen order.
 diet_lines() { screen_text | grep -E '^ *[0-9]+\.[0-9]{2} X ' | sed 's/ *$//'; }

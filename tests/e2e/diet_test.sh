@@ -6,23 +6,8 @@ source "$(dirname "$0")/lib.sh"
 
 PRINTED="$E2E_DIR/report.txt"
 
-# A Real48 of a whole number (bytes 0..5: exponent, fraction low byte first).
-real48() {
-  local v=$1 e=0 f k
-  if ((v == 0)); then
-    printf '\x00\x00\x00\x00\x00\x00'
-    return
-  fi
-  while (((1 << (e + 1)) <= v)); do ((e += 1)); done
-  f=$(((v - (1 << e)) << (39 - e)))
-  printf "\\x$(printf %02x $((e + 129)))"
-  for k in 0 1 2 3 4; do printf "\\x$(printf %02x $(((f >> (8 * k)) & 0xff)))"; done
-}
-
 # Tester's goals (sign-in sets sodium to 3000 whatever the file says) and pantry.
-for g in 2000 50 300 65 20 300 25 1000 60 2 2 20 2 2 200 2400 800 10 3500 15 350 10; do
-  real48 "$g"
-done > "$E2E_DIR/Tester"
+make_goals Tester 2000 50 300 65 20 300 25 1000 60 2 2 20 2 2 200 2400 800 10 3500 15 350 10
 cat > "$E2E_DIR/pantry.csv" <<'CSV'
 Name,Serving,Calories,Protein,Carbohydrates,Fat,Saturated fat,Cholesterol,Dietary fiber,Vitamin A,Vitamin C,Thiamin,Riboflavin,Niacin,Vitamin B6,Vitamin B12,Folacin,Sodium,Calcium,Iron,Potassium,Zinc,Magnesium,Vitamin E
 Bread,1 slice=28 g.,80,3,15,1,0,0,1,0,0,0.1,0.1,1,0.02,0,10,150,20,1,30,0.2,6,0.1

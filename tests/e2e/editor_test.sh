@@ -11,16 +11,7 @@ mkdir "$E2E_DIR/nodata"
 export MENUTROVE_DATA="$E2E_DIR/nodata"
 
 # Pat's goals (22 Real48 values): 2000 kcal, 50 of everything else.
-python3 - "$E2E_DIR/Pat" <<'PY'
-import struct, sys, math
-def real48(v):
-    if v == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(v))          # v = m * 2^e, 0.5 <= m < 1
-    f = round((m * 2 - 1) * 2 ** 39)
-    return bytes([e - 1 + 129]) + f.to_bytes(5, "little")
-open(sys.argv[1], "wb").write(real48(2000) + b"".join(real48(50) for _ in range(21)))
-PY
+make_goals Pat 2000 $(printf '50 %.0s' {1..21})
 
 HEADER="Name,Serving,Calories,Protein,Carbohydrates,Fat,Saturated fat,Cholesterol,Dietary fiber,Vitamin A,Vitamin C,Thiamin,Riboflavin,Niacin,Vitamin B6,Vitamin B12,Folacin,Sodium,Calcium,Iron,Potassium,Zinc,Magnesium,Vitamin E"
 ROW_TAIL="1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"  # cholesterol .. vitamin E: 17 values

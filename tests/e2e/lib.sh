@@ -23,6 +23,13 @@ fail() {
   exit 1
 }
 
+# Writes a person's goals file: make_goals NAME V1 .. V22 (catalogue order).
+make_goals() {
+  local name=$1
+  shift
+  "$E2E_BUILD/menutrove-foods" make-goals "$E2E_DIR/$name" "$@" || fail "could not write goals"
+}
+
 # Starts the program with the given arguments. When it ends, the shell left in the
 # window records its exit code and the terminal's state.
 start() {

@@ -224,6 +224,25 @@ TEST_F(FoodsTool, ListsAGoalsFile) {
   EXPECT_NE(run.err.find("131 bytes"), std::string::npos) << run.err;
 }
 
+TEST_F(FoodsTool, MakesAGoalsFileOfTheProgramsBytes) {
+  std::string args, expected;
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    args += " " + std::to_string(j * 10) + ".5";
+    const auto real = EncodeReal48(j * 10 + 0.5);
+    expected.append(real->begin(), real->end());
+  }
+  Outcome run = Tool("make-goals Jo" + args);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Get("Jo"), expected);
+  // Too few values, or one that is not a number: a message, and nothing written.
+  EXPECT_EQ(Tool("make-goals Few 1 2 3").code, 2);
+  EXPECT_FALSE(Exists("Few"));
+  run = Tool("make-goals Bad" + args.substr(0, args.rfind(' ')) + " x");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("value 22"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists("Bad"));
+}
+
 // Two foods of the table, as it is distributed.
 const char kAbbrev[] =
     "~01001~^~BUTTER,WITH "
