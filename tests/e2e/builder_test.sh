@@ -12,7 +12,7 @@ diet_lines() { screen_text | grep -E '^ *[0-9]+\.[0-9]{2} X ' | sed 's/ *$//'; }
 
 start Builder
 wait_for "I don't have a customized personal food library"
-wait_for "MAIN MENU" 20
+wait_for "MAIN MENU"
 
 keys b
 wait_for "Will you take an A to Z type multivitamin each day? (y/n)"

@@ -42,9 +42,10 @@ start() {
 
 screen_text() { tmux capture-pane -p -t "$E2E_SESSION"; }
 
-# Waits until the screen shows the text (a fixed string), at most $2 seconds (10).
+# Waits until the screen shows the text (a fixed string), at most $2 seconds (30: a
+# loaded machine, a sanitizer build and the 10-second pantry notice all take time).
 wait_for() {
-  local text=$1 limit=${2:-10} i
+  local text=$1 limit=${2:-30} i
   for ((i = 0; i < limit * 20; i++)); do
     if screen_text | grep -qF -- "$text"; then return 0; fi
     sleep 0.05
@@ -64,7 +65,7 @@ type_text() { tmux send-keys -t "$E2E_SESSION" -l "$1"; }
 # Waits for the program to end and checks its exit code and the restored terminal.
 expect_exit() {
   local code=$1 i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     [ -f "$E2E_DIR/stty_after" ] && break
     sleep 0.05
   done

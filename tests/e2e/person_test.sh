@@ -34,7 +34,7 @@ keys Enter
 wait_for "Do you smoke? (y/n)"
 type_text "y"
 
-wait_for "I don't have a customized personal food library" 10
+wait_for "I don't have a customized personal food library"
 [ -f "$E2E_DIR/PatLee" ] || fail "no goals file PatLee"
 [ "$(stat -c %s "$E2E_DIR/PatLee")" = 132 ] || fail "goals file is not 132 bytes"
 
@@ -67,7 +67,7 @@ for j, (g, w) in enumerate(zip(got, want), 1):
         sys.exit(f"goal {j}: file holds {g}, expected {w}")
 PY
 
-wait_for "MAIN MENU" 15
+wait_for "MAIN MENU"
 wait_for "Select activity with arrow keys and <enter>"
 
 # Alter RDAs shows the goals just computed, with sodium at 3000.
