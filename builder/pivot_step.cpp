@@ -61,10 +61,16 @@ void Announce(BuilderRun& run, const Store& store, Console& con) {
   const int leaving = t.RowVariable[run.PivotRow];
   const int entering = t.ColumnVariable[run.EnteringColumn];
   ClearLineAt(con, 40, 1);
-  if (leaving <= t.N()) con.Write("Increasing " + store.FoodName[leaving].str());
+  if (leaving <= t.N()) {
+    con.Write("Increasing ");
+    con.Write(store.FoodName[leaving].str());
+  }
   t.RowVariable[run.PivotRow] = entering;
   ClearLineAt(con, 40, 2);
-  if (entering <= t.N()) con.Write("Reducing " + store.FoodName[entering].str());
+  if (entering <= t.N()) {
+    con.Write("Reducing ");
+    con.Write(store.FoodName[entering].str());
+  }
   t.ColumnVariable[run.EnteringColumn] = leaving;
 }
 
@@ -91,6 +97,7 @@ int ShowTotals(BuilderRun& run, Store& store, Console& con) {
   CurrentTotals(run.Tableau, store);
   con.WriteLn();
   bool inRows = true;
+  FixedTwoRoom room;
   for (int p = 1; p <= kBuilderPositions; ++p) {
     const int nutrient = BuilderNutrientOrder[p];
     if (!run.TotalsNamesShown) con.Write(NutrientNames[nutrient]);
@@ -98,7 +105,7 @@ int ShowTotals(BuilderRun& run, Store& store, Console& con) {
     const bool known =
         FractionOfGoal(store.NutrientTotals[p], store.RdaTable(nutrient), f);
     TabTo(con, 17);
-    inRows = PutInRow(con, known ? FixedTwo(f, 5) : "   --") && inRows;
+    inRows = PutInRow(con, known ? FixedTwoInto(f, 5, room) : "   --") && inRows;
     inRows = PutInRow(con, "    ") && inRows;
     con.WriteLn();
   }
@@ -196,8 +203,12 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   ++run.PivotCount;
   const DateTime now = con.Now();
   ClearLineAt(con, 1, 25);
-  con.Write("Pivot No. " + FormatInt(run.PivotCount) + ": Cum. time=" +
-            FixedTwo(ElapsedMinutes(run.StartMinutes, now), 1) + " minutes");
+  FixedTwoRoom room;
+  con.Write("Pivot No. ");
+  con.Write(FormatInt(run.PivotCount));
+  con.Write(": Cum. time=");
+  con.Write(FixedTwoInto(ElapsedMinutes(run.StartMinutes, now), 1, room));
+  con.Write(" minutes");
 
   // 8.
   run.EnteringColumn = kNoColumnChosen;
