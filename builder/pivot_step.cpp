@@ -1,6 +1,7 @@
 #include "builder/pivot_step.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <string>
 
@@ -96,16 +97,21 @@ int ShowTotals(BuilderRun& run, Store& store, Console& con) {
   con.GotoXY(1, 1);
   CurrentTotals(run.Tableau, store);
   con.WriteLn();
-  bool inRows = true;
-  FixedTwoRoom room;
+  // The texts first, then the screen.
+  std::array<FixedTwoRoom, kBuilderPositions + 1> rooms;
+  std::array<std::string_view, kBuilderPositions + 1> texts;
   for (int p = 1; p <= kBuilderPositions; ++p) {
-    const int nutrient = BuilderNutrientOrder[p];
-    if (!run.TotalsNamesShown) con.Write(NutrientNames[nutrient]);
     double f = 0;
-    const bool known =
-        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(nutrient), f);
+    texts[p] = FractionOfGoal(store.NutrientTotals[p],
+                              store.RdaTable(BuilderNutrientOrder[p]), f)
+                   ? FixedTwoInto(f, 5, rooms[p])
+                   : "   --";
+  }
+  bool inRows = true;
+  for (int p = 1; p <= kBuilderPositions; ++p) {
+    if (!run.TotalsNamesShown) con.Write(NutrientNames[BuilderNutrientOrder[p]]);
     TabTo(con, 17);
-    inRows = PutInRow(con, known ? FixedTwoInto(f, 5, room) : "   --") && inRows;
+    inRows = PutInRow(con, texts[p]) && inRows;
     inRows = PutInRow(con, "    ") && inRows;
     con.WriteLn();
   }
