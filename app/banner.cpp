@@ -14,7 +14,8 @@ void PutAt(Console& con, int col, int row, char ch) {
 void ShowBanner(Console& con) {
   con.ClearScreen();
   for (int row = 10; row <= 11; ++row)
-    for (int col = 2; col <= 76; ++col) PutAt(con, col, row, IsBannerGap(col - 2) ? ' ' : kBlock);
+    for (int col = 2; col <= 76; ++col)
+      PutAt(con, col, row, IsBannerGap(col - 2) ? ' ' : kBlock);
   con.Delay(200);
   for (const BannerCell& cell : BannerCells) {
     const int c = cell.column + 2;

@@ -30,7 +30,8 @@ void DrawDiamondCaption(Console& con, const MenuTable& menu, int item, int style
 // to, or 0 when that arrow only beeps. A hot key chooses at once, without moving the
 // highlight; Enter chooses the highlighted item.
 template <typename Draw, typename Move>
-void RunMenuKeys(Console& con, const MenuTable& menu, int& selection, Draw draw, Move move) {
+void RunMenuKeys(Console& con, const MenuTable& menu, int& selection, Draw draw,
+                 Move move) {
   selection = Normalised(menu, selection);
   draw(selection, kStyleBlinkReverse);
   for (;;) {
@@ -118,7 +119,8 @@ void DrawBarMenu(Console& con, const MenuTable& menu, int row, int selected) {
   con.GotoXY(1, row - 1);
   con.Write(std::string(79, static_cast<char>(0xCD)));
   WriteAt(con, menu.title, row, menu.titlePosition.col, kStyleNormal);
-  for (int i = 1; i <= menu.MenuItemCount; ++i) DrawBarCaption(con, menu, row, i, kHotLetter);
+  for (int i = 1; i <= menu.MenuItemCount; ++i)
+    DrawBarCaption(con, menu, row, i, kHotLetter);
   DrawBarCaption(con, menu, row, selected, kStyleReverse);
 }
 
@@ -126,7 +128,9 @@ void RunBarMenu(Console& con, const MenuTable& menu, int row, int& selection,
                 std::string_view prompt, int promptRow, int promptColumn) {
   WriteAt(con, prompt, promptRow, promptColumn, kStyleNormal);
   WriteAt(con, menu.title, row, menu.titlePosition.col, kStyleBright);
-  const auto draw = [&](int item, int style) { DrawBarCaption(con, menu, row, item, style); };
+  const auto draw = [&](int item, int style) {
+    DrawBarCaption(con, menu, row, item, style);
+  };
   // Left and Right step through the items, wrapping at both ends; Up and Down beep.
   const auto move = [&](Arrow arrow, int from) {
     if (arrow == Arrow::kLeft) return from == 1 ? menu.MenuItemCount : from - 1;
@@ -151,7 +155,9 @@ void RunDiamondMenu(Console& con, const MenuTable& menu, int& selection,
                     std::string_view prompt, int promptRow, int promptColumn) {
   WriteAt(con, prompt, promptRow, promptColumn, kStyleReverse);
   WriteAt(con, menu.title, menu.titlePosition.row, menu.titlePosition.col, kStyleBright);
-  const auto draw = [&](int item, int style) { DrawDiamondCaption(con, menu, item, style); };
+  const auto draw = [&](int item, int style) {
+    DrawDiamondCaption(con, menu, item, style);
+  };
   const auto move = [](Arrow arrow, int from) { return DiamondMove(from, arrow); };
   RunMenuKeys(con, menu, selection, draw, move);
   WriteAt(con, menu.title, menu.titlePosition.row, menu.titlePosition.col, kHotLetter);

@@ -21,7 +21,9 @@ void PutFrameCell(Console& con, int row, int col, uint8_t ch) {
   if (OnScreen(row, col)) con.Screen().At(row, col) = Cell{ch, con.Attribute()};
 }
 
-std::string Repeat(uint8_t ch, int n) { return std::string(std::max(n, 0), static_cast<char>(ch)); }
+std::string Repeat(uint8_t ch, int n) {
+  return std::string(std::max(n, 0), static_cast<char>(ch));
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void WriteAt(Console& con, std::string_view text, int row, int column, int style
   SetTextStyle(con, kStyleNormal);
 }
 
-void WriteAtKeepCursor(Console& con, std::string_view text, int row, int column, int style) {
+void WriteAtKeepCursor(Console& con, std::string_view text, int row, int column,
+                       int style) {
   const int col = con.WhereX(), r = con.WhereY();
   WriteAt(con, text, row, column, style);
   con.GotoXY(col, r);
@@ -147,7 +150,8 @@ void FrameScreenContent(Console& con, int style) {
 void MarkInputField(Console& con, int width) {
   ScreenMemory& s = con.Screen();
   int index = (s.cursorRow - 1) * ScreenMemory::kCols + (s.cursorCol - 1);
-  const int end = std::min(index + std::clamp(width, 0, 255), static_cast<int>(s.cells.size()));
+  const int end =
+      std::min(index + std::clamp(width, 0, 255), static_cast<int>(s.cells.size()));
   for (; index < end; ++index) s.cells[index].attr = 0x70;
 }
 
@@ -169,7 +173,8 @@ void ReadKeyFrom(Console& con, std::string_view allowed, char& key, char& ext) {
 
 char AskYesNo(Console& con, Store& store) {
   ReadKeyFrom(con, "yYnN", store.LastKey, store.LastExtKey);
-  store.LastKey = static_cast<char>(store.LastKey == 'y' || store.LastKey == 'Y' ? 'Y' : 'N');
+  store.LastKey =
+      static_cast<char>(store.LastKey == 'y' || store.LastKey == 'Y' ? 'Y' : 'N');
   return store.LastKey;
 }
 

@@ -27,7 +27,8 @@ void TabTo(Console& con, int column);
 void ClearLineAt(Console& con, int column, int row);
 // Writes at most 79 characters at (row, column) in style, then returns to style 0.
 void WriteAt(Console& con, std::string_view text, int row, int column, int style);
-void WriteAtKeepCursor(Console& con, std::string_view text, int row, int column, int style);
+void WriteAtKeepCursor(Console& con, std::string_view text, int row, int column,
+                       int style);
 // A one-line double box around text, its left edge at the cursor (rows y-1..y+1).
 void WriteBoxed(Console& con, std::string_view text, int style);
 // A double frame around all non-blank text on the screen, one blank column either side.
@@ -46,5 +47,6 @@ KeyCode PeekKey(Console& con);
 void ReadKeyFrom(Console& con, std::string_view allowed, char& key, char& ext);
 // Waits for y, Y, n or N; returns it upper-cased and leaves it in LastKey.
 char AskYesNo(Console& con, Store& store);
-// Clears the screen, asks at column 10 of row 10 with the block cursor; answer in LastKey.
+// Clears the screen, asks at column 10 of row 10 with the block cursor; answer in
+// LastKey.
 void AskQuestion(Console& con, Store& store, std::string_view text);

@@ -32,7 +32,9 @@ class CountedString {
   friend bool operator==(const CountedString& a, const CountedString& b) {
     return a.text_ == b.text_;
   }
-  friend bool operator==(const CountedString& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const CountedString& a, std::string_view b) {
+    return a.text_ == b;
+  }
   friend bool operator==(const CountedString& a, const char* b) { return a.text_ == b; }
 
  private:

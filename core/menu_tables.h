@@ -14,9 +14,9 @@ struct MenuTable {
   int MenuItemCount = 0;
   std::string_view HotKeys;
   std::string_view title;
-  std::array<std::string_view, 9> captions{};   // 1..8
+  std::array<std::string_view, 9> captions{};  // 1..8
   MenuPosition titlePosition{};
-  std::array<MenuPosition, 9> positions{};      // 1..8
+  std::array<MenuPosition, 9> positions{};  // 1..8
 };
 
 extern const MenuTable MainMenu;

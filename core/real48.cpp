@@ -25,7 +25,8 @@ std::optional<Real48Bytes> EncodeReal48(double value) {
   if (value == 0.0) return out;
   const bool negative = value < 0;
   int exp2 = 0;
-  const double m = std::frexp(std::fabs(value), &exp2);  // |value| = m * 2^exp2, m in [0.5, 1)
+  const double m =
+      std::frexp(std::fabs(value), &exp2);  // |value| = m * 2^exp2, m in [0.5, 1)
   // |value| = (2m) * 2^(exp2-1), so the biased exponent is exp2 - 1 + 129.
   int e = exp2 + kBias - 1;
   // (2m - 1) * 2^39 is exact in a double; rounding it gives the nearest Real48.

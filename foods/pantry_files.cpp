@@ -39,7 +39,8 @@ void ShowLeftOut(Console& con, const std::string& fileName, int kept, long leftO
                  std::string_view what) {
   con.ClearScreen();
   con.GotoXY(10, 10);
-  con.WriteLn(CutTo(fileName + " holds more " + std::string(what) + " than fit in memory.", 70));
+  con.WriteLn(
+      CutTo(fileName + " holds more " + std::string(what) + " than fit in memory.", 70));
   TabTo(con, 10);
   con.WriteLn("Only the first " + FormatInt(kept) + " were loaded; the other " +
               FormatInt(leftOut) + " were left out.");
@@ -99,10 +100,12 @@ void LoadPantry(Store& store, Console& con) {
     const FoodRecord working = ToWorkingForm(records[k]);
     store.FoodName[n] = working.Name;
     store.ServingText[n] = working.Serving;
-    for (int j = 1; j <= kNutrientCount; ++j) store.NutrientMatrix[n][j] = working.Nutrient[j];
+    for (int j = 1; j <= kNutrientCount; ++j)
+      store.NutrientMatrix[n][j] = working.Nutrient[j];
   }
   store.FoodCount = static_cast<int>(records.size());
-  if (leftOut > 0) ShowLeftOut(con, BaseName(file->Path()), PantryCapacity, leftOut, "foods");
+  if (leftOut > 0)
+    ShowLeftOut(con, BaseName(file->Path()), PantryCapacity, leftOut, "foods");
 }
 
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {
@@ -126,7 +129,8 @@ void WritePantryFile(const Store& store, OutFile& file) {
     FoodRecord food;
     food.Name = store.FoodName[i];
     food.Serving = store.ServingText[i];
-    for (int j = 1; j <= kNutrientCount; ++j) food.Nutrient[j] = store.NutrientMatrix[i][j];
+    for (int j = 1; j <= kNutrientCount; ++j)
+      food.Nutrient[j] = store.NutrientMatrix[i][j];
     WriteRecord(file, ToFileForm(food));
   }
   file.Close();

@@ -107,5 +107,6 @@ void EditGoals(Store& store, Console& con) {
   CursorOff(con);
   // The goals stay in force for the run even when the disk refuses them.
   if (store.LastKey == 'Y')
-    WriteOrReport(con, [&] { WriteGoalsFile(store.PersonName, store.NutrientMatrix[0]); });
+    WriteOrReport(con,
+                  [&] { WriteGoalsFile(store.PersonName, store.NutrientMatrix[0]); });
 }

@@ -31,8 +31,8 @@ void ScriptedBackend::Tone(int hz, int ms) {
 DateTime ScriptedBackend::Now() {
   // The set time of day plus the virtual time that has passed.
   DateTime t = start_;
-  long totalHundredths = ((t.hour * 60L + t.minute) * 60L + t.second) * 100L + t.hundredths +
-                         elapsedMs_ / 10;
+  long totalHundredths = ((t.hour * 60L + t.minute) * 60L + t.second) * 100L +
+                         t.hundredths + elapsedMs_ / 10;
   totalHundredths %= 24L * 3600L * 100L;
   t.hundredths = static_cast<int>(totalHundredths % 100);
   long secs = totalHundredths / 100;

@@ -258,7 +258,8 @@ void MakeGoals(const std::vector<std::string>& args) {
   for (int j = 1; j <= kNutrientCount; ++j) {
     const std::optional<double> value = ParseDecimal(args[j]);
     if (!value || !EncodeReal48(*value))
-      Fail("value " + std::to_string(j) + " (" + args[j] + ") is not a number a goals file holds");
+      Fail("value " + std::to_string(j) + " (" + args[j] +
+           ") is not a number a goals file holds");
     goals[j] = *value;
   }
   const GoalsFileBytes bytes = EncodeGoals(goals);
@@ -287,10 +288,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"to-csv", 1, 2, ToCsv},       {"from-csv", 2, 2, FromCsv},
-    {"list-diet", 1, 1, ListDiet}, {"list-goals", 1, 1, ListGoals},
+    {"to-csv", 1, 2, ToCsv},
+    {"from-csv", 2, 2, FromCsv},
+    {"list-diet", 1, 1, ListDiet},
+    {"list-goals", 1, 1, ListGoals},
     {"make-goals", 1 + kNutrientCount, 1 + kNutrientCount, MakeGoals},
-    {"extract", 3, 3, Extract},    {"make", 3, 3, Make},
+    {"extract", 3, 3, Extract},
+    {"make", 3, 3, Make},
     {"build", 2, 2, Build},
 };
 

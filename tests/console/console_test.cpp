@@ -30,7 +30,9 @@ TEST_F(ConsoleTest, WritingWrapsAfterColumn80AndScrollsBelowRow25) {
 }
 
 TEST_F(ConsoleTest, BellCharacterRingsWithoutACell) {
-  con.Write("a\x07" "b");
+  con.Write(
+      "a\x07"
+      "b");
   EXPECT_EQ(RowText(con.Screen(), 1), "ab");
   EXPECT_EQ(backend.Bells(), 1);
 }

@@ -62,7 +62,9 @@ TEST_F(PrimitivesTest, WriteBoxedDrawsADoubleBox) {
   con.GotoXY(10, 5);
   WriteBoxed(con, "abc", kStyleNormal);
   EXPECT_EQ(TextAt(screen(), 4, 10, 5), "\xC9\xCD\xCD\xCD\xBB");
-  EXPECT_EQ(TextAt(screen(), 5, 10, 5), "\xBA" "abc\xBA");
+  EXPECT_EQ(TextAt(screen(), 5, 10, 5),
+            "\xBA"
+            "abc\xBA");
   EXPECT_EQ(TextAt(screen(), 6, 10, 5), "\xC8\xCD\xCD\xCD\xBC");
   EXPECT_EQ(con.WhereX(), 15);
 }

@@ -359,7 +359,9 @@ TEST_F(SaveDialogTest, NoMeansNothingIsWritten) {
 TEST_F(SaveDialogTest, AFullDiskBringsTheNameScreenBackAndLosesNothing) {
   FullDisk full;
   // The first save fails; after the message the name screen comes back.
-  Keys("y\r" "x");
+  Keys(
+      "y\r"
+      "x");
   backend.onKeyWait = [&, first = true](const ScreenMemory& s) mutable {
     if (first && RowText(s, 10).find("could not be written") != std::string::npos) {
       full.Clear();

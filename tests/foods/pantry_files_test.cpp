@@ -46,7 +46,8 @@ TEST_F(PantryFilesTest, LoadsTheNamedFileWithSaturatedFatInGrams) {
   EXPECT_EQ(store.FoodName[1].str(), "Apple");
   EXPECT_EQ(store.ServingText[2].str(), "1 cup=245 g.");
   EXPECT_DOUBLE_EQ(store.NutrientMatrix[1][kSaturatedFat], 4.0);
-  EXPECT_EQ(store.NutrientMatrix[2][kSaturatedFat], 0.0);  // fat 0: 0 g whatever the file says
+  EXPECT_EQ(store.NutrientMatrix[2][kSaturatedFat],
+            0.0);  // fat 0: 0 g whatever the file says
   EXPECT_EQ(store.NutrientMatrix[2][kCalories], 1.0);
   EXPECT_EQ(store.RdaTable(1), 2000);
   EXPECT_EQ(store.TestDiet[1], 1.5);
@@ -54,7 +55,8 @@ TEST_F(PantryFilesTest, LoadsTheNamedFileWithSaturatedFatInGrams) {
 }
 
 TEST_F(PantryFilesTest, MissingPantryShowsTheNoticeAndLoadsTheSample) {
-  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb", Bytes({Food("Corn", 1, 10)}));
+  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
+                              Bytes({Food("Corn", 1, 10)}));
   std::vector<ScreenMemory> shown;
   backend.onShow = [&](const ScreenMemory& s) { shown.push_back(s); };
   store.InputLine = "Nobody.flb";

@@ -41,5 +41,6 @@ void ScratchDirectory::WriteFile(const std::string& name, const std::string& byt
 std::optional<std::string> ScratchDirectory::ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::string(std::istreambuf_iterator<char>(in),
+                     std::istreambuf_iterator<char>());
 }
