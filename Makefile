@@ -29,7 +29,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/menutrove_bench
+	$(BUILD)/bench/menutrove_bench
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

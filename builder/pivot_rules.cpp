@@ -88,8 +88,8 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
   return chosen;
 }
 
-int ChoosePivotRow(const DietTableau& t, int column) {
-  const double* entries = t.Block(column);
+int ChoosePivotRow(DietTableau& t, int column) {
+  const double* entries = t.Column(column);
   int row = kNoRowChosen;
   double least = kNoRatio;
   for (int q = t.NR(); q >= 1; --q) {

@@ -43,9 +43,11 @@ TEST(TableauTest, LoadFoodsFillsColumnsObjectiveAndVariables) {
   EXPECT_EQ(t.ColumnVariable[2], 2);
   EXPECT_EQ(t.RowVariable[1], 3);
   EXPECT_EQ(t.RowVariable[20], 22);
-  // A column's coefficients lie together, in one block.
-  EXPECT_EQ(t.Block(2), t.Block(1) + t.NR() + 1);
-  EXPECT_EQ(t.Block(2)[t.Slot(20)], 1);
+  // A column's coefficients lie together, in one block (padded to a group of four).
+  const std::ptrdiff_t apart = t.Column(2) - t.Column(1);
+  EXPECT_GE(apart, t.NR() + 1);
+  EXPECT_LT(apart, t.NR() + 1 + 4);
+  EXPECT_EQ(t.Column(2)[t.Slot(20)], 1);
 }
 
 TEST(TableauTest, ExchangeMatchesTheWorkingByHand) {

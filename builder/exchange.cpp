@@ -1,0 +1,191 @@
+// One exchange on the tableau, and the updates of the other columns that wait to be
+// written for several exchanges at once.
+#include <cmath>
+#include <cstring>
+
+#include "builder/tableau.h"
+
+namespace {
+
+// The inner loops, on x86-64 also built for AVX2 and chosen when the processor has it.
+// They multiply and subtract without fusing, so every build gives the same bits.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define MENUTROVE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MENUTROVE_VECTOR_CLONES
+#endif
+
+// Four reals worked on at once (two SSE2 or one AVX register).
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+
+// Lanes are moved with memcpy: the blocks need not be aligned for it, and no function
+// passes a vector by value (its calling convention differs with and without AVX).
+#define LOAD_LANES(v, from) std::memcpy(&(v), (from), sizeof(Lanes))
+#define STORE_LANES(to, v) std::memcpy((to), &(v), sizeof(Lanes))
+
+// block[q] := block[q] - f[i][q] * e[i] for i = 0..count - 1 in turn, q = 0..slots - 1
+// (a multiple of eight). Every e[i] is finite, so a row with f[i][q] = 0 keeps its value.
+MENUTROVE_VECTOR_CLONES
+void SubtractUpdates(double* __restrict block, int slots, const double* const* f,
+                     const double* e, int count) {
+  for (int q = 0; q < slots; q += 8) {  // two groups of lanes, to overlap the updates
+    Lanes low, high;
+    LOAD_LANES(low, block + q);
+    LOAD_LANES(high, block + q + 4);
+    for (int i = 0; i < count; ++i) {
+      Lanes fLow, fHigh;
+      LOAD_LANES(fLow, f[i] + q);
+      LOAD_LANES(fHigh, f[i] + q + 4);
+      low -= fLow * e[i];
+      high -= fHigh * e[i];
+    }
+    STORE_LANES(block + q, low);
+    STORE_LANES(block + q + 4, high);
+  }
+}
+
+// row[j] := row[j] - f * e[j] where e[j] != 0, for j = 1..n and on to the next group
+// of four (the arrays are padded).
+MENUTROVE_VECTOR_CLONES
+void SubtractFromRow(double* __restrict row, const double* __restrict e, double f,
+                     int n) {
+  for (int j = 1; j <= n; j += 4) {
+    Lanes ej, x;
+    LOAD_LANES(ej, e + j);
+    LOAD_LANES(x, row + j);
+    const Lanes updated = ej != 0 ? x - f * ej : x;
+    STORE_LANES(row + j, updated);
+  }
+}
+
+#undef LOAD_LANES
+#undef STORE_LANES
+
+}  // namespace
+
+double DietTableau::Entry(int slot, int k) const {
+  double v = Block(k)[slot];
+  for (int m = settled_[k]; m < pending_; ++m) {
+    const double e = pendingE_[m][k];
+    if (e != 0) v -= pendingF_[m][slot] * e;
+  }
+  return v;
+}
+
+void DietTableau::ApplyPending(int k, int from) {
+  const double* f[kPendingCapacity];
+  double e[kPendingCapacity];
+  int count = 0;
+  for (int m = from; m < pending_; ++m) {
+    if (pendingE_[m][k] == 0) continue;
+    f[count] = pendingF_[m].data();
+    e[count++] = pendingE_[m][k];
+  }
+  // Every row an update touches is in the front.
+  const int slots = static_cast<int>((front_ + kSlotGroup) / kSlotGroup * kSlotGroup);
+  if (count > 0) SubtractUpdates(Block(k), slots, f, e, count);
+}
+
+void DietTableau::Settle(int k) {
+  const int from = settled_[k];
+  if (from >= pending_) return;
+  ApplyPending(k, from);
+  if (from == 0) settledColumns_[settledCount_++] = k;
+  settled_[k] = pending_;
+}
+
+void DietTableau::SettleAll() {
+  if (pending_ == 0) return;
+  for (int k = 1; k <= n_; ++k)
+    if (settled_[k] < pending_) ApplyPending(k, settled_[k]);
+  for (int c = 0; c < settledCount_; ++c) settled_[settledColumns_[c]] = 0;
+  settledCount_ = 0;
+  pending_ = 0;
+}
+
+// Each coefficient outside row r and column s changes once, by
+//   T(q, j) := T(q, j) - T(q, s) * T'(r, j),
+// from values no other update of the exchange writes; so the columns may be updated in
+// any order, and later, as long as every later exchange sees them as they would be.
+void Exchange(DietTableau& t, int r, int s) {
+  const int n = t.N(), nr = t.NR();
+  double* pivotBlock = t.Column(s);
+  const int pivotSlot = t.Slot(r);
+  const int m = t.pending_;  // this exchange's place among the pending ones
+  double* e = t.pendingE_[m].data();
+  double* f = t.pendingF_[m].data();
+
+  // Row r as it stands: the blocks, then the pending exchanges they lack.
+  for (int j = 1; j <= n; ++j) e[j] = t.Block(j)[pivotSlot];
+  for (int before = 0; before < m; ++before)
+    SubtractFromRow(e, t.pendingE_[before].data(), t.pendingF_[before][pivotSlot], n);
+  for (int c = 0; c < t.settledCount_; ++c) {
+    const int k = t.settledColumns_[c];
+    e[k] = t.Entry(pivotSlot, k);
+  }
+
+  // 1-2. p' := 1 / p; row r := row r * p' (nothing to do for a pivot of exactly 1),
+  // kept as e(j) = T'(r, j) for the updates.
+  const double p = pivotBlock[pivotSlot];
+  const double pInv = p != 1 ? 1 / p : 1;
+  if (p != 1) {
+    for (int j = 1; j <= n; ++j) e[j] *= pInv;
+    t.RightHandSide[r] *= pInv;
+  }
+  e[s] = 0;  // the pivot column is written here and now
+
+  // 3. b(q) := b(q) - b'(r) f(q); T(q, s) := -f(q) p', for q != r with
+  // f(q) = T(q, s) != 0.
+  std::memcpy(f, pivotBlock, t.stride_ * sizeof(double));
+  f[pivotSlot] = 0;
+  const double rhsR = t.RightHandSide[r];
+  for (int slot = 1; slot <= nr; ++slot) {
+    const double fq = f[slot];
+    if (fq == 0) continue;
+    t.RightHandSide[t.RowAt(slot)] -= rhsR * fq;
+    pivotBlock[slot] = -fq * pInv;
+  }
+  pivotBlock[pivotSlot] = pInv;
+
+  // 4. d(j) := d(j) - d(s) e(j) for j != s; then d(s) := -d(s) p'.
+  const double ds = t.Objective[s];
+  for (int j = 1; j <= n; ++j)
+    if (j != s) t.Objective[j] -= ds * e[j];
+  t.Objective[s] = -ds * pInv;
+
+  //    T(r, j) := e(j) at once, in every block: the pending exchanges before this one
+  //    leave row r alone from now on. T(q, j) := T(q, j) - f(q) e(j), for every column
+  //    j != s with e(j) != 0: pending, unless an e(j) is not finite (f(q) = 0 would
+  //    then not leave a row as it is), when the earlier ones are written and this one
+  //    at once, on the touched rows only.
+  for (int before = 0; before < m; ++before) t.pendingF_[before][pivotSlot] = 0;
+  bool touches = false, finite = true;
+  for (int j = 1; j <= n; ++j) {
+    if (j != s) t.Block(j)[pivotSlot] = e[j];
+    touches |= e[j] != 0;
+    finite &= e[j] == 0 || std::isfinite(e[j]);
+  }
+  if (finite) {
+    t.pending_ = m + 1;
+    if (t.settled_[s] == 0) t.settledColumns_[t.settledCount_++] = s;
+    t.settled_[s] = m + 1;
+  } else {
+    t.SettleAll();
+    for (int j = 1; j <= n; ++j) {
+      if (j == s || e[j] == 0) continue;
+      double* column = t.Block(j);
+      for (int slot = 1; slot <= nr; ++slot)
+        if (f[slot] != 0) column[slot] -= f[slot] * e[j];
+    }
+  }
+
+  // Rows touched behind the front now hold row r's entries too: they join the front,
+  // which so keeps every row with more than one entry. A row promoted takes the place
+  // of one not touched, so the walk goes on from there.
+  if (touches) {
+    for (int slot = t.Front() + 1; slot <= nr; ++slot)
+      if (f[slot] != 0) t.Promote(slot);
+    if (t.Slot(r) > t.Front()) t.Promote(t.Slot(r));
+  }
+  if (t.pending_ == kPendingCapacity) t.SettleAll();
+}
