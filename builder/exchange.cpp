@@ -3,44 +3,54 @@
 #include <cmath>
 #include <cstring>
 
+#include "builder/lanes.h"
 #include "builder/tableau.h"
 
 namespace {
-
-// The inner loops, on x86-64 also built for AVX2 and chosen when the processor has it.
-// They multiply and subtract without fusing, so every build gives the same bits.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
-#define MENUTROVE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define MENUTROVE_VECTOR_CLONES
-#endif
-
-// Four reals worked on at once (two SSE2 or one AVX register).
-using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
-
-// Lanes are moved with memcpy: the blocks need not be aligned for it, and no function
-// passes a vector by value (its calling convention differs with and without AVX).
-#define LOAD_LANES(v, from) std::memcpy(&(v), (from), sizeof(Lanes))
-#define STORE_LANES(to, v) std::memcpy((to), &(v), sizeof(Lanes))
 
 // block[q] := block[q] - f[i][q] * e[i] for i = 0..count - 1 in turn, q = 0..slots - 1
 // (a multiple of eight). Every e[i] is finite, so a row with f[i][q] = 0 keeps its value.
 MENUTROVE_VECTOR_CLONES
 void SubtractUpdates(double* __restrict block, int slots, const double* const* f,
                      const double* e, int count) {
-  for (int q = 0; q < slots; q += 8) {  // two groups of lanes, to overlap the updates
-    Lanes low, high;
-    LOAD_LANES(low, block + q);
-    LOAD_LANES(high, block + q + 4);
+  // Four groups of lanes at a time, so that four subtractions are under way at once.
+  int q = 0;
+  for (; q + 16 <= slots; q += 16) {
+    Lanes g0, g1, g2, g3;
+    LOAD_LANES(g0, block + q);
+    LOAD_LANES(g1, block + q + 4);
+    LOAD_LANES(g2, block + q + 8);
+    LOAD_LANES(g3, block + q + 12);
     for (int i = 0; i < count; ++i) {
-      Lanes fLow, fHigh;
-      LOAD_LANES(fLow, f[i] + q);
-      LOAD_LANES(fHigh, f[i] + q + 4);
-      low -= fLow * e[i];
-      high -= fHigh * e[i];
+      const double* fi = f[i] + q;
+      Lanes f0, f1, f2, f3;
+      LOAD_LANES(f0, fi);
+      LOAD_LANES(f1, fi + 4);
+      LOAD_LANES(f2, fi + 8);
+      LOAD_LANES(f3, fi + 12);
+      g0 -= f0 * e[i];
+      g1 -= f1 * e[i];
+      g2 -= f2 * e[i];
+      g3 -= f3 * e[i];
     }
-    STORE_LANES(block + q, low);
-    STORE_LANES(block + q + 4, high);
+    STORE_LANES(block + q, g0);
+    STORE_LANES(block + q + 4, g1);
+    STORE_LANES(block + q + 8, g2);
+    STORE_LANES(block + q + 12, g3);
+  }
+  if (q < slots) {  // the last eight
+    Lanes g0, g1;
+    LOAD_LANES(g0, block + q);
+    LOAD_LANES(g1, block + q + 4);
+    for (int i = 0; i < count; ++i) {
+      Lanes f0, f1;
+      LOAD_LANES(f0, f[i] + q);
+      LOAD_LANES(f1, f[i] + q + 4);
+      g0 -= f0 * e[i];
+      g1 -= f1 * e[i];
+    }
+    STORE_LANES(block + q, g0);
+    STORE_LANES(block + q + 4, g1);
   }
 }
 
@@ -57,9 +67,6 @@ void SubtractFromRow(double* __restrict row, const double* __restrict e, double 
     STORE_LANES(row + j, updated);
   }
 }
-
-#undef LOAD_LANES
-#undef STORE_LANES
 
 }  // namespace
 

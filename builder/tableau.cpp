@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "builder/lanes.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -145,30 +146,47 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
   return -t.RightHandSide[r] / store.RdaTable(BuilderNutrientOrder[r]) * 100;
 }
 
-void CurrentTotals(const DietTableau& t, Store& store) {
-  const int n = t.N();
-  // Positions 1..20 as ten pairs, kept in registers.
-  using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-  constexpr int kPairs = kBuilderPositions / 2;
-  Pair totals[kPairs];
-#pragma GCC unroll 10
-  for (int g = 0; g < kPairs; ++g)
-    std::memcpy(&totals[g], &t.MaxTotals[1 + 2 * g], sizeof(Pair));
-  for (int q = t.NR(); q >= 1; --q) {
-    const int v = t.RowVariable[q];
-    if (v > n) continue;
-    const double y = t.RightHandSide[q];
-    const double* a = t.Amounts(v) + 1;  // a(v, n(p)), the same values as the pantry's
-#pragma GCC unroll 10
-    for (int g = 0; g < kPairs; ++g) {
-      Pair amounts;
-      std::memcpy(&amounts, a + 2 * g, sizeof amounts);
-      totals[g] -= amounts * y;
+namespace {
+
+// totals[p] := totals[p] - amounts[m][p] * y[m] for m = 0..count - 1 in turn, p = 0..19.
+MENUTROVE_VECTOR_CLONES
+void SubtractFoods(double* __restrict totals, const double* const* amounts,
+                   const double* y, int count) {
+  constexpr int kGroups = kBuilderPositions / 4;
+  Lanes sums[kGroups];  // kept in registers
+#pragma GCC unroll 5
+  for (int g = 0; g < kGroups; ++g) LOAD_LANES(sums[g], totals + 4 * g);
+  for (int m = 0; m < count; ++m) {
+    const double* a = amounts[m];
+#pragma GCC unroll 5
+    for (int g = 0; g < kGroups; ++g) {
+      Lanes lanes;
+      LOAD_LANES(lanes, a + 4 * g);
+      sums[g] -= lanes * y[m];
     }
   }
-#pragma GCC unroll 10
-  for (int g = 0; g < kPairs; ++g)
-    std::memcpy(&store.NutrientTotals[1 + 2 * g], &totals[g], sizeof(Pair));
+#pragma GCC unroll 5
+  for (int g = 0; g < kGroups; ++g) STORE_LANES(totals + 4 * g, sums[g]);
+}
+
+}  // namespace
+
+void CurrentTotals(const DietTableau& t, Store& store) {
+  const int n = t.N();
+  // The basic foods, from the last row to the first, listed without branches.
+  std::array<const double*, kTableauRowCapacity + 1> amounts;
+  std::array<double, kTableauRowCapacity + 1> y;
+  int count = 0;
+  for (int q = t.NR(); q >= 1; --q) {
+    const int v = t.RowVariable[q];
+    amounts[count] = t.Amounts(v <= n ? v : 0) + 1;  // a(v, n(p)), as the pantry's
+    y[count] = t.RightHandSide[q];
+    count += v <= n;
+  }
+  std::array<double, kBuilderPositions> totals;
+  std::memcpy(totals.data(), &t.MaxTotals[1], sizeof totals);
+  SubtractFoods(totals.data(), amounts.data(), y.data(), count);
+  std::memcpy(&store.NutrientTotals[1], totals.data(), sizeof totals);
 }
 
 void ExtractProgramDiet(const DietTableau& t, Store& store) {
