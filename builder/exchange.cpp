@@ -54,18 +54,63 @@ void SubtractUpdates(double* __restrict block, int slots, const double* const* f
   }
 }
 
-// row[j] := row[j] - f * e[j] where e[j] != 0, for j = 1..n and on to the next group
-// of four (the arrays are padded).
+// Row `slot` of columns 1..n as it stands, into row[1..n] and on to the next group of
+// four: the blocks (`stride` apart), then the `pending` exchanges, where
+// f[m] = their pivot column in that row and e[m] their pivot row.
 MENUTROVE_VECTOR_CLONES
-void SubtractFromRow(double* __restrict row, const double* __restrict e, double f,
-                     int n) {
-  for (int j = 1; j <= n; j += 4) {
-    Lanes ej, x;
-    LOAD_LANES(ej, e + j);
-    LOAD_LANES(x, row + j);
-    const Lanes updated = ej != 0 ? x - f * ej : x;
-    STORE_LANES(row + j, updated);
+void RowAsItStands(double* __restrict row, const double* blocks, std::size_t stride,
+                   int slot, const double* f, const double* const* e, int pending,
+                   int n) {
+  const double* at = blocks + slot;
+  for (int j = 1; j <= n; j += 4, at += 4 * stride) {
+    Lanes x;
+    if (j + 3 <= n) {
+      x = Lanes{at[0], at[stride], at[2 * stride], at[3 * stride]};
+    } else {  // no block beyond column n is read
+      for (int i = 0; i < 4; ++i) x[i] = j + i <= n ? at[i * stride] : 0;
+    }
+    for (int m = 0; m < pending; ++m) {
+      Lanes em;
+      LOAD_LANES(em, e[m] + j);
+      x = em != 0 ? x - f[m] * em : x;
+    }
+    STORE_LANES(row + j, x);
   }
+}
+
+// e[j] := e[j] * pInv (unless the pivot is 1) and d[j] := d[j] - ds * e[j], for
+// j = 1..n; e[s] is 0. Returns whether any e[j] is non-zero; `finite`: all are finite.
+MENUTROVE_VECTOR_CLONES
+bool ScaleRow(double* __restrict e, double* __restrict d, double ds, double pInv,
+              bool scale, int n, bool& finite) {
+  LaneMask any = {}, bad = {};
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    Lanes x, dj;
+    LOAD_LANES(x, e + j);
+    if (scale) x *= pInv;
+    STORE_LANES(e + j, x);
+    LOAD_LANES(dj, d + j);
+    dj -= ds * x;
+    STORE_LANES(d + j, dj);
+    any |= x != 0;
+    bad |= x - x != 0;  // x - x is 0 only where x is finite
+  }
+  bool touches = false;
+  finite = true;
+  for (int i = 0; i < 4; ++i) {
+    touches |= any[i] != 0;
+    finite &= bad[i] == 0;
+  }
+  for (; j <= n; ++j) {
+    double x = e[j];
+    if (scale) x *= pInv;
+    e[j] = x;
+    d[j] -= ds * x;
+    touches |= x != 0;
+    finite &= std::isfinite(x);
+  }
+  return touches;
 }
 
 }  // namespace
@@ -123,23 +168,33 @@ void Exchange(DietTableau& t, int r, int s) {
   double* f = t.pendingF_[m].data();
 
   // Row r as it stands: the blocks, then the pending exchanges they lack.
-  for (int j = 1; j <= n; ++j) e[j] = t.Block(j)[pivotSlot];
-  for (int before = 0; before < m; ++before)
-    SubtractFromRow(e, t.pendingE_[before].data(), t.pendingF_[before][pivotSlot], n);
+  const double* pendingE[kPendingCapacity];
+  double pendingF[kPendingCapacity];
+  for (int before = 0; before < m; ++before) {
+    pendingE[before] = t.pendingE_[before].data();
+    pendingF[before] = t.pendingF_[before][pivotSlot];
+  }
+  RowAsItStands(e, t.Block(1), t.stride_, pivotSlot, pendingF, pendingE, m, n);
   for (int c = 0; c < t.settledCount_; ++c) {
     const int k = t.settledColumns_[c];
     e[k] = t.Entry(pivotSlot, k);
   }
 
   // 1-2. p' := 1 / p; row r := row r * p' (nothing to do for a pivot of exactly 1),
-  // kept as e(j) = T'(r, j) for the updates.
+  // kept as e(j) = T'(r, j) for the updates, and written at once in every block: the
+  // pending exchanges before this one leave row r alone from now on.
+  // 4. d(j) := d(j) - d(s) e(j) for j != s; then d(s) := -d(s) p'.
   const double p = pivotBlock[pivotSlot];
   const double pInv = p != 1 ? 1 / p : 1;
-  if (p != 1) {
-    for (int j = 1; j <= n; ++j) e[j] *= pInv;
-    t.RightHandSide[r] *= pInv;
-  }
+  const double ds = t.Objective[s];
   e[s] = 0;  // the pivot column is written here and now
+  bool finite = true;
+  const bool touches = ScaleRow(e, t.Objective.data(), ds, pInv, p != 1, n, finite);
+  for (int j = 1; j <= n; ++j)
+    if (j != s) t.Block(j)[pivotSlot] = e[j];
+  for (int before = 0; before < m; ++before) t.pendingF_[before][pivotSlot] = 0;
+  t.Objective[s] = -ds * pInv;
+  if (p != 1) t.RightHandSide[r] *= pInv;
 
   // 3. b(q) := b(q) - b'(r) f(q); T(q, s) := -f(q) p', for q != r with
   // f(q) = T(q, s) != 0.
@@ -154,24 +209,10 @@ void Exchange(DietTableau& t, int r, int s) {
   }
   pivotBlock[pivotSlot] = pInv;
 
-  // 4. d(j) := d(j) - d(s) e(j) for j != s; then d(s) := -d(s) p'.
-  const double ds = t.Objective[s];
-  for (int j = 1; j <= n; ++j)
-    if (j != s) t.Objective[j] -= ds * e[j];
-  t.Objective[s] = -ds * pInv;
-
-  //    T(r, j) := e(j) at once, in every block: the pending exchanges before this one
-  //    leave row r alone from now on. T(q, j) := T(q, j) - f(q) e(j), for every column
-  //    j != s with e(j) != 0: pending, unless an e(j) is not finite (f(q) = 0 would
-  //    then not leave a row as it is), when the earlier ones are written and this one
-  //    at once, on the touched rows only.
-  for (int before = 0; before < m; ++before) t.pendingF_[before][pivotSlot] = 0;
-  bool touches = false, finite = true;
-  for (int j = 1; j <= n; ++j) {
-    if (j != s) t.Block(j)[pivotSlot] = e[j];
-    touches |= e[j] != 0;
-    finite &= e[j] == 0 || std::isfinite(e[j]);
-  }
+  //    T(q, j) := T(q, j) - f(q) e(j), for every column j != s with e(j) != 0:
+  //    pending, unless an e(j) is not finite (f(q) = 0 would then not leave a row as
+  //    it is), when the earlier ones are written and this one at once, on the touched
+  //    rows only.
   if (finite) {
     t.pending_ = m + 1;
     if (t.settled_[s] == 0) t.settledColumns_[t.settledCount_++] = s;

@@ -13,6 +13,8 @@
 
 // Two SSE2 registers or one AVX register.
 using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+// What comparing two Lanes gives: all bits set in a lane where it holds.
+using LaneMask = long long __attribute__((vector_size(4 * sizeof(long long))));
 
 // Lanes are moved with memcpy: the memory need not be aligned, and no function passes a
 // vector by value (its calling convention differs with and without AVX).
