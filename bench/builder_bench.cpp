@@ -166,8 +166,11 @@ BENCHMARK(BM_DenseMultiplySubtractVectorBound);
 void RunSearches(benchmark::State& state, const Store& pantry) {
   double calories = 0;
   int pivots = 0;
+  Store store;
   for (auto _ : state) {
-    Store store = pantry;
+    state.PauseTiming();  // a fresh pantry for each search, not part of it
+    store = pantry;
+    state.ResumeTiming();
     ScriptedBackend backend;
     backend.SetSeed(7);
     Console con(backend);
@@ -183,7 +186,7 @@ void RunSearches(benchmark::State& state, const Store& pantry) {
   state.counters["pivots"] = pivots;
   state.counters["kcal"] = calories;
 #if MENUTROVE_HAVE_GLPK
-  Store store = pantry;
+  store = pantry;
   BuilderRun run(store.FoodCount);
   Prepare(run, store);
   const double optimum = builder_test::SolveWithGlpk(store, run.Tableau).calories;

@@ -128,10 +128,10 @@ void DietTableau::ApplyPending(int k, int from) {
   const double* f[kPendingCapacity];
   double e[kPendingCapacity];
   int count = 0;
-  for (int m = from; m < pending_; ++m) {
-    if (pendingE_[m][k] == 0) continue;
+  for (int m = from; m < pending_; ++m) {  // listed without branches
     f[count] = pendingF_[m].data();
-    e[count++] = pendingE_[m][k];
+    e[count] = pendingE_[m][k];
+    count += e[count] != 0;
   }
   // Every row an update touches is in the front.
   const int slots = static_cast<int>((front_ + kSlotGroup) / kSlotGroup * kSlotGroup);

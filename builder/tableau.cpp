@@ -94,13 +94,15 @@ void DietTableau::Promote(int slot) {
 void LoadFoods(DietTableau& t, const Store& store) {
   const int n = t.N();
   for (int i = 1; i <= n; ++i) {
+    double* block = t.Column(i);
+    for (int p = 1; p <= t.NR(); ++p) block[p] = 0;
     for (int r = 1; r <= kNutrientRows; ++r)
-      t.SetCoefficient(r, i, Amount(store, i, BuilderNutrientOrder[r]));
+      block[t.Slot(r)] = Amount(store, i, BuilderNutrientOrder[r]);
+    block[t.Slot(kNutrientRows + i)] = 1;
     for (int p = 1; p <= kBuilderPositions; ++p)
       t.Amounts(i)[p] = Amount(store, i, BuilderNutrientOrder[p]);
     t.Objective[i] = Amount(store, i, kCalories);
     t.ColumnVariable[i] = i;
-    for (int j = 1; j <= n; ++j) t.SetCoefficient(kNutrientRows + j, i, j == i ? 1 : 0);
   }
   for (int r = 1; r <= t.NR(); ++r) t.RowVariable[r] = n + r;
   t.Cluster();
@@ -179,9 +181,13 @@ void CurrentTotals(const DietTableau& t, Store& store) {
   int count = 0;
   for (int q = t.NR(); q >= 1; --q) {
     const int v = t.RowVariable[q];
-    amounts[count] = t.Amounts(v <= n ? v : 0) + 1;  // a(v, n(p)), as the pantry's
+    const bool food = v <= n;
+    // A mask, not a choice: which rows hold foods follows no pattern a branch could
+    // learn.
+    const int i = v & -static_cast<int>(food);
+    amounts[count] = t.Amounts(i) + 1;  // a(v, n(p)), as the pantry's
     y[count] = t.RightHandSide[q];
-    count += v <= n;
+    count += food;
   }
   std::array<double, kBuilderPositions> totals;
   std::memcpy(totals.data(), &t.MaxTotals[1], sizeof totals);
