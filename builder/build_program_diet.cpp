@@ -143,6 +143,7 @@ void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
   // 14-15.
   while (PivotStep(run, store, con)) {
   }
+  DrawSearchScreen(run, store, con);
   ExtractProgramDiet(run.Tableau, store);
 }
 

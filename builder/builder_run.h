@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "builder/accuracy.h"
 #include "builder/tableau.h"
@@ -51,6 +52,10 @@ struct BuilderRun {
   // The nutrient names of the totals display are on the screen (it was not cleared
   // since they were written), so only the values need writing.
   bool TotalsNamesShown = false;
+  // The totals were worked out and wait to be written (DrawSearchScreen), in the
+  // attribute that was current then.
+  bool TotalsWaiting = false;
+  uint8_t TotalsAttr = 0;
   // Hundredths of the day at which the search last showed the screen; -1: not yet.
   long LastShownAt = -1;
   // Every exchange is checked against the programme (debug builds; tests turn it on).

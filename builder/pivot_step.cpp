@@ -27,11 +27,12 @@ long HundredthsOfDay(const DateTime& now) {
 }
 
 // The screen is sent when the clock has moved on far enough since the last time.
-void ShowIfDue(BuilderRun& run, Console& con, const DateTime& now) {
+void ShowIfDue(BuilderRun& run, const Store& store, Console& con, const DateTime& now) {
   const long at = HundredthsOfDay(now);
   long since = at - run.LastShownAt;
   if (since < 0) since += kHundredthsPerDay;
   if (run.LastShownAt >= 0 && since < kShowEveryHundredths) return;
+  DrawSearchScreen(run, store, con);
   con.Show();
   run.LastShownAt = at;
 }
@@ -90,32 +91,79 @@ bool PutInRow(Console& con, std::string_view text) {
   return true;
 }
 
-// 9. Rows 2..21: each builder nutrient's total as a fraction of its goal. Returns the
-// most oversupplied position. The names stay on the screen from one display to the
-// next, so they are written again only after the screen was cleared or spoiled.
-int ShowTotals(BuilderRun& run, Store& store, Console& con) {
-  con.GotoXY(1, 1);
-  CurrentTotals(run.Tableau, store);
-  con.WriteLn();
-  // The texts first, then the screen.
+// The totals' texts, [1..20]: each builder nutrient's total as a fraction of its goal.
+struct TotalsTexts {
   std::array<FixedTwoRoom, kBuilderPositions + 1> rooms;
   std::array<std::string_view, kBuilderPositions + 1> texts;
+};
+
+void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
   for (int p = 1; p <= kBuilderPositions; ++p) {
     double f = 0;
-    texts[p] = FractionOfGoal(store.NutrientTotals[p],
-                              store.RdaTable(BuilderNutrientOrder[p]), f)
-                   ? FixedTwoInto(f, 5, rooms[p])
-                   : "   --";
+    out.texts[p] = FractionOfGoal(store.NutrientTotals[p],
+                                  store.RdaTable(BuilderNutrientOrder[p]), f)
+                       ? FixedTwoInto(f, 5, out.rooms[p])
+                       : "   --";
   }
+}
+
+// Whether every text stops short of the mark column (at most "-99.99" or "999.99"),
+// so that its four blanks leave column 23 blank.
+bool TextsStopBeforeMarks(const Store& store) {
+  for (int p = 1; p <= kBuilderPositions; ++p) {
+    double f = 0;
+    if (FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]),
+                       f) &&
+        !(f > -99 && f < 999))
+      return false;
+  }
+  return true;
+}
+
+// Rows 2..21 from the texts; the cursor ends at the start of row 22. keepMarks: column
+// 23 is left as it stands (the texts stop before it).
+void WriteTotals(BuilderRun& run, Console& con, const TotalsTexts& t, bool keepMarks) {
+  ScreenMemory& screen = con.Screen();
+  con.GotoXY(1, 1);
+  con.WriteLn();
   bool inRows = true;
   for (int p = 1; p <= kBuilderPositions; ++p) {
     if (!run.TotalsNamesShown) con.Write(NutrientNames[BuilderNutrientOrder[p]]);
     TabTo(con, 17);
-    inRows = PutInRow(con, texts[p]) && inRows;
-    inRows = PutInRow(con, "    ") && inRows;
+    inRows = PutInRow(con, t.texts[p]) && inRows;
+    if (keepMarks) {
+      for (int i = 0; i < 4; ++i, ++screen.cursorCol)
+        if (screen.cursorCol != kMarkColumn)
+          screen.At(screen.cursorRow, screen.cursorCol) = Cell{' ', screen.attr};
+    } else {
+      inRows = PutInRow(con, "    ") && inRows;
+    }
     con.WriteLn();
   }
   run.TotalsNamesShown = inRows;
+}
+
+// 9. Rows 2..21: each builder nutrient's total as a fraction of its goal. Returns the
+// most oversupplied position. The names stay on the screen from one display to the
+// next, so they are written again only after the screen was cleared or spoiled.
+// The totals are worked out at every exchange but written only when the screen is
+// next shown (DrawSearchScreen): their texts cost more than the exchange. The mark
+// column is blanked at once, as the display would, so that the marks written after it
+// stand; a text that would reach it is written at once.
+int ShowTotals(BuilderRun& run, Store& store, Console& con) {
+  CurrentTotals(run.Tableau, store);
+  run.TotalsWaiting = false;
+  if (TextsStopBeforeMarks(store)) {
+    ScreenMemory& screen = con.Screen();
+    for (int p = 1; p <= kBuilderPositions; ++p)
+      screen.At(p + 1, kMarkColumn) = Cell{' ', screen.attr};
+    run.TotalsWaiting = true;
+    run.TotalsAttr = screen.attr;
+  } else {
+    TotalsTexts texts;
+    MakeTotalsTexts(store, texts);
+    WriteTotals(run, con, texts, false);
+  }
   return MostOversupplied(store);
 }
 
@@ -140,6 +188,7 @@ void ShowCalorieNotice(BuilderRun& run, Console& con) {
       "protein has been reduced to goal ", "or calories have been minimized."};
   con.ClearScreen();
   run.TotalsNamesShown = false;
+  run.TotalsWaiting = false;
   con.GotoXY(40, 8);
   for (const char* line : kLines) {
     TabTo(con, 40);
@@ -170,6 +219,18 @@ bool CalorieStopRule(BuilderRun& run, Store& store, Console& con) {
 }
 
 }  // namespace
+
+void DrawSearchScreen(BuilderRun& run, const Store& store, Console& con) {
+  if (!run.TotalsWaiting) return;
+  run.TotalsWaiting = false;
+  TotalsTexts texts;
+  MakeTotalsTexts(store, texts);
+  ScreenMemory& screen = con.Screen();
+  const uint8_t attr = screen.attr;
+  screen.attr = run.TotalsAttr;
+  WriteTotals(run, con, texts, true);
+  screen.attr = attr;
+}
 
 double MinutesOfDay(const DateTime& now) {
   return now.hour * 60 + (now.minute + (now.second / 60.0 + now.hundredths / 6000.0));
@@ -219,7 +280,7 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   // 8.
   run.EnteringColumn = kNoColumnChosen;
   if (run.PivotCount <= kDensityProtectedSteps) {
-    ShowIfDue(run, con, now);
+    ShowIfDue(run, store, con, now);
     return true;
   }
 
@@ -237,9 +298,10 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   if (store.RunningTotal < run.MinCalories) {
     run.MinCalories = store.RunningTotal;
   } else {
+    DrawSearchScreen(run, store, con);  // the tone shows the screen
     con.Tone(125, 1000);
     goOn = false;
   }
-  ShowIfDue(run, con, now);
+  ShowIfDue(run, store, con, now);
   return goOn;
 }

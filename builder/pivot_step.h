@@ -14,6 +14,11 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con);
 
 inline constexpr long kShowEveryHundredths = 5;
 
+// Writes what the search has worked out but not yet written (the totals display), so
+// that the screen memory holds what a person would see. Every show of the search does
+// it first; so must a test that reads the screen between the steps.
+void DrawSearchScreen(BuilderRun& run, const Store& store, Console& con);
+
 // Minutes since midnight of a time of day, to the hundredth of a second.
 double MinutesOfDay(const DateTime& now);
 // Minutes from `start` (a MinutesOfDay) to now; a search that runs past midnight keeps

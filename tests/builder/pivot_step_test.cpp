@@ -39,6 +39,7 @@ struct Search {
   }
   bool Step() {
     const bool goOn = PivotStep(*run, store, con);
+    DrawSearchScreen(*run, store, con);
     EXPECT_LT(run->WorstDeviation, 1e-9);
     return goOn;
   }
@@ -243,6 +244,19 @@ uint64_t SeedWithReals(std::initializer_list<bool> above) {
     for (bool a : above) fits = fits && (r.Real() > 0.7) == a;
     if (fits) return seed;
   }
+}
+
+// The mark goes over a total long enough to reach its column, as it goes over a blank.
+TEST(PivotStepTest, TheMarkGoesOverATotalThatReachesItsColumn) {
+  Search s;
+  s.store = ThreeFoods(2000);
+  s.store.RdaTable(kProtein) = 0.1;
+  s.Start(10, 10);
+  s.con.Rand().Seed(SeedWithReals({true}));
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.run->PivotRow, 1);
+  EXPECT_EQ(TextAt(s.con.Screen(), 2, 1, 27), "Protein         1000.0*    ");
+  EXPECT_EQ(s.Row(21), "Calories         1.25");
 }
 
 TEST(PivotStepTest, DensityChoiceMarksTheNutrientAndChoosesTheNextColumn) {

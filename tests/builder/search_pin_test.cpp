@@ -522,6 +522,7 @@ TEST_P(SearchPinTest, SearchMatchesThePlainSearchBitForBit) {
   while (goOn) {
     ASSERT_LT(plain.pivotCount, 5000) << "the search does not end";
     goOn = PivotStep(run, store, con);
+    DrawSearchScreen(run, store, con);
     const int before = plain.pivotCount;
     ASSERT_EQ(goOn, PlainStep(plain, plainStore, plainCon)) << "step " << before + 1;
     if (plain.pivotCount > before) {
