@@ -27,6 +27,20 @@ inline constexpr double kSodiumNoLimit = 2.5;
 inline constexpr double kSodiumNormal = 1.0;
 inline constexpr double kSodiumRestricted = 0.4;
 
+// The lines of one pivot step that wait to be written until the screen is shown: the
+// search works them out at every exchange but a person sees only some of them. They
+// keep the attribute that was current when they were worked out.
+struct WaitingScreen {
+  bool announce = false;          // rows 1 and 2 from column 40: the foods up and down
+  int leaving = 0, entering = 0;  // their variables
+  bool progress = false;          // row 25: the pivot count and the time
+  int pivotCount = 0;
+  double minutes = 0;
+  uint8_t announceAttr = 0;  // of rows 1, 2 and 25
+  bool totals = false;       // rows 2..21: the totals (NutrientTotals), the marks aside
+  uint8_t totalsAttr = 0;
+};
+
 struct BuilderRun {
   explicit BuilderRun(int n, TableauStorage& storage = HeapStorage())
       : Tableau(n, storage) {}
@@ -52,10 +66,8 @@ struct BuilderRun {
   // The nutrient names of the totals display are on the screen (it was not cleared
   // since they were written), so only the values need writing.
   bool TotalsNamesShown = false;
-  // The totals were worked out and wait to be written (DrawSearchScreen), in the
-  // attribute that was current then.
-  bool TotalsWaiting = false;
-  uint8_t TotalsAttr = 0;
+  // What the last step worked out for the screen and has not written yet.
+  WaitingScreen Waiting;
   // Hundredths of the day at which the search last showed the screen; -1: not yet.
   long LastShownAt = -1;
   // Every exchange is checked against the programme (debug builds; tests turn it on).

@@ -57,23 +57,42 @@ int ChooseEnteringColumn(BuilderRun& run, const Store& store, Console& con,
   return ChooseLargestObjective(run);
 }
 
-// 5. Which food goes back to its full amount, which one is reduced.
-void Announce(BuilderRun& run, const Store& store, Console& con) {
+// 5. Which food goes back to its full amount, which one is reduced: the lines wait for
+// the screen to be shown (DrawSearchScreen).
+void Announce(BuilderRun& run, Console& con) {
   DietTableau& t = run.Tableau;
   const int leaving = t.RowVariable[run.PivotRow];
   const int entering = t.ColumnVariable[run.EnteringColumn];
-  ClearLineAt(con, 40, 1);
-  if (leaving <= t.N()) {
-    con.Write("Increasing ");
-    con.Write(store.FoodName[leaving].str());
-  }
   t.RowVariable[run.PivotRow] = entering;
-  ClearLineAt(con, 40, 2);
-  if (entering <= t.N()) {
-    con.Write("Reducing ");
-    con.Write(store.FoodName[entering].str());
-  }
   t.ColumnVariable[run.EnteringColumn] = leaving;
+  WaitingScreen& w = run.Waiting;
+  w.announce = true;
+  w.leaving = leaving;
+  w.entering = entering;
+  w.announceAttr = con.Screen().attr;
+}
+
+void WriteAnnouncement(const WaitingScreen& w, const Store& store, Console& con) {
+  ClearLineAt(con, 40, 1);
+  if (w.leaving <= store.FoodCount) {
+    con.Write("Increasing ");
+    con.Write(store.FoodName[w.leaving].str());
+  }
+  ClearLineAt(con, 40, 2);
+  if (w.entering <= store.FoodCount) {
+    con.Write("Reducing ");
+    con.Write(store.FoodName[w.entering].str());
+  }
+}
+
+void WriteProgress(const WaitingScreen& w, Console& con) {
+  ClearLineAt(con, 1, 25);
+  FixedTwoRoom room;
+  con.Write("Pivot No. ");
+  con.Write(FormatInt(w.pivotCount));
+  con.Write(": Cum. time=");
+  con.Write(FixedTwoInto(w.minutes, 1, room));
+  con.Write(" minutes");
 }
 
 // Text for the current row straight into the screen memory, in the current attribute,
@@ -152,14 +171,14 @@ void WriteTotals(BuilderRun& run, Console& con, const TotalsTexts& t, bool keepM
 // stand; a text that would reach it is written at once.
 int ShowTotals(BuilderRun& run, Store& store, Console& con) {
   CurrentTotals(run.Tableau, store);
-  run.TotalsWaiting = false;
+  ScreenMemory& screen = con.Screen();
   if (TextsStopBeforeMarks(store)) {
-    ScreenMemory& screen = con.Screen();
     for (int p = 1; p <= kBuilderPositions; ++p)
       screen.At(p + 1, kMarkColumn) = Cell{' ', screen.attr};
-    run.TotalsWaiting = true;
-    run.TotalsAttr = screen.attr;
+    run.Waiting.totals = true;
+    run.Waiting.totalsAttr = screen.attr;
   } else {
+    DrawSearchScreen(run, store, con);  // what comes before the totals, first
     TotalsTexts texts;
     MakeTotalsTexts(store, texts);
     WriteTotals(run, con, texts, false);
@@ -188,7 +207,7 @@ void ShowCalorieNotice(BuilderRun& run, Console& con) {
       "protein has been reduced to goal ", "or calories have been minimized."};
   con.ClearScreen();
   run.TotalsNamesShown = false;
-  run.TotalsWaiting = false;
+  run.Waiting = WaitingScreen{};
   con.GotoXY(40, 8);
   for (const char* line : kLines) {
     TabTo(con, 40);
@@ -221,15 +240,20 @@ bool CalorieStopRule(BuilderRun& run, Store& store, Console& con) {
 }  // namespace
 
 void DrawSearchScreen(BuilderRun& run, const Store& store, Console& con) {
-  if (!run.TotalsWaiting) return;
-  run.TotalsWaiting = false;
-  TotalsTexts texts;
-  MakeTotalsTexts(store, texts);
+  WaitingScreen& w = run.Waiting;
   ScreenMemory& screen = con.Screen();
   const uint8_t attr = screen.attr;
-  screen.attr = run.TotalsAttr;
-  WriteTotals(run, con, texts, true);
+  if (w.announce || w.progress) screen.attr = w.announceAttr;
+  if (w.announce) WriteAnnouncement(w, store, con);
+  if (w.progress) WriteProgress(w, con);
+  if (w.totals) {
+    TotalsTexts texts;
+    MakeTotalsTexts(store, texts);
+    screen.attr = w.totalsAttr;
+    WriteTotals(run, con, texts, true);
+  }
   screen.attr = attr;
+  w = WaitingScreen{};
 }
 
 double MinutesOfDay(const DateTime& now) {
@@ -259,7 +283,7 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   if (run.PivotRow == kNoRowChosen) return false;
 
   // 5-6.
-  Announce(run, store, con);
+  Announce(run, con);
   Exchange(t, run.PivotRow, run.EnteringColumn);
   if (run.CheckEveryExchange) {
     run.WorstDeviation = std::max(run.WorstDeviation, CheckAccuracy(t, store));
@@ -269,13 +293,9 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   // 7.
   ++run.PivotCount;
   const DateTime now = con.Now();
-  ClearLineAt(con, 1, 25);
-  FixedTwoRoom room;
-  con.Write("Pivot No. ");
-  con.Write(FormatInt(run.PivotCount));
-  con.Write(": Cum. time=");
-  con.Write(FixedTwoInto(ElapsedMinutes(run.StartMinutes, now), 1, room));
-  con.Write(" minutes");
+  run.Waiting.progress = true;
+  run.Waiting.pivotCount = run.PivotCount;
+  run.Waiting.minutes = ElapsedMinutes(run.StartMinutes, now);
 
   // 8.
   run.EnteringColumn = kNoColumnChosen;
