@@ -10,8 +10,7 @@ namespace {
 
 // block[q] := block[q] - f[i][q] * e[i] for i = 0..count - 1 in turn, q = 0..slots - 1
 // (a multiple of eight). Every e[i] is finite, so a row with f[i][q] = 0 keeps its value.
-MENUTROVE_VECTOR_CLONES
-void SubtractUpdates(double* __restrict block, int slots, const double* const* f,
+inline __attribute__((always_inline)) void SubtractUpdates(double* __restrict block, int slots, const double* const* f,
                      const double* e, int count) {
   // Four groups of lanes at a time, so that four subtractions are under way at once.
   int q = 0;
@@ -51,6 +50,29 @@ void SubtractUpdates(double* __restrict block, int slots, const double* const* f
     }
     STORE_LANES(block + q, g0);
     STORE_LANES(block + q + 4, g1);
+  }
+}
+
+// The blocks of columns first..last brought up to date: column k (at blocks + (k - 1)
+// * stride) gets the pending exchanges settled[k]..pending - 1 whose e(k) is not 0,
+// where pendingF[m] is the pivot column of exchange m and pendingE[m] its pivot row.
+// One call walks them all, so that the processor's version is chosen once.
+MENUTROVE_VECTOR_CLONES
+void UpdateBlocks(double* blocks, std::size_t stride, int first, int last,
+                  const int* settled, int pending, const double* const* pendingF,
+                  const double* const* pendingE, int slots) {
+  for (int k = first; k <= last; ++k) {
+    const double* f[kPendingCapacity];
+    double e[kPendingCapacity];
+    int count = 0;
+    for (int m = settled[k]; m < pending; ++m) {  // listed without branches
+      f[count] = pendingF[m];
+      e[count] = pendingE[m][k];
+      count += e[count] != 0;
+    }
+    if (count > 0)
+      SubtractUpdates(blocks + static_cast<std::size_t>(k - 1) * stride, slots, f, e,
+                      count);
   }
 }
 
@@ -124,32 +146,29 @@ double DietTableau::Entry(int slot, int k) const {
   return v;
 }
 
-void DietTableau::ApplyPending(int k, int from) {
+void DietTableau::ApplyPending(int first, int last) {
   const double* f[kPendingCapacity];
-  double e[kPendingCapacity];
-  int count = 0;
-  for (int m = from; m < pending_; ++m) {  // listed without branches
-    f[count] = pendingF_[m].data();
-    e[count] = pendingE_[m][k];
-    count += e[count] != 0;
+  const double* e[kPendingCapacity];
+  for (int m = 0; m < pending_; ++m) {
+    f[m] = pendingF_[m].data();
+    e[m] = pendingE_[m].data();
   }
   // Every row an update touches is in the front.
   const int slots = static_cast<int>((front_ + kSlotGroup) / kSlotGroup * kSlotGroup);
-  if (count > 0) SubtractUpdates(Block(k), slots, f, e, count);
+  UpdateBlocks(block_, stride_, first, last, settled_.data(), pending_, f, e, slots);
 }
 
 void DietTableau::Settle(int k) {
   const int from = settled_[k];
   if (from >= pending_) return;
-  ApplyPending(k, from);
+  ApplyPending(k, k);
   if (from == 0) settledColumns_[settledCount_++] = k;
   settled_[k] = pending_;
 }
 
 void DietTableau::SettleAll() {
   if (pending_ == 0) return;
-  for (int k = 1; k <= n_; ++k)
-    if (settled_[k] < pending_) ApplyPending(k, settled_[k]);
+  ApplyPending(1, n_);
   for (int c = 0; c < settledCount_; ++c) settled_[settledColumns_[c]] = 0;
   settledCount_ = 0;
   pending_ = 0;

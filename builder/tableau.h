@@ -133,8 +133,8 @@ class DietTableau {
   void Settle(int k);
   // Writes every pending exchange into every block; none is pending after it.
   void SettleAll();
-  // Column k's block updated by the pending exchanges `from` on.
-  void ApplyPending(int k, int from);
+  // The blocks of columns first..last updated by the pending exchanges they lack.
+  void ApplyPending(int first, int last);
 
   int n_ = 0;
   int nr_ = kNutrientRows;
