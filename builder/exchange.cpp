@@ -1,5 +1,6 @@
 // One exchange on the tableau, and the updates of the other columns that wait to be
 // written for several exchanges at once.
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -10,8 +11,10 @@ namespace {
 
 // block[q] := block[q] - f[i][q] * e[i] for i = 0..count - 1 in turn, q = 0..slots - 1
 // (a multiple of eight). Every e[i] is finite, so a row with f[i][q] = 0 keeps its value.
-inline __attribute__((always_inline)) void SubtractUpdates(double* __restrict block, int slots, const double* const* f,
-                     const double* e, int count) {
+inline __attribute__((always_inline)) void SubtractUpdates(double* __restrict block,
+                                                           int slots,
+                                                           const double* const* f,
+                                                           const double* e, int count) {
   // Four groups of lanes at a time, so that four subtractions are under way at once.
   int q = 0;
   for (; q + 16 <= slots; q += 16) {
@@ -219,12 +222,18 @@ void Exchange(DietTableau& t, int r, int s) {
   // f(q) = T(q, s) != 0.
   std::memcpy(f, pivotBlock, t.stride_ * sizeof(double));
   f[pivotSlot] = 0;
-  const double rhsR = t.RightHandSide[r];
+  // The slots it reaches, listed without branches: which they are follows no pattern.
+  std::array<int, kTableauRowCapacity + 1> reached;
+  int count = 0;
   for (int slot = 1; slot <= nr; ++slot) {
-    const double fq = f[slot];
-    if (fq == 0) continue;
-    t.RightHandSide[t.RowAt(slot)] -= rhsR * fq;
-    pivotBlock[slot] = -fq * pInv;
+    reached[count] = slot;
+    count += f[slot] != 0;
+  }
+  const double rhsR = t.RightHandSide[r];
+  for (int c = 0; c < count; ++c) {
+    const int slot = reached[c];
+    t.RightHandSide[t.RowAt(slot)] -= rhsR * f[slot];
+    pivotBlock[slot] = -f[slot] * pInv;
   }
   pivotBlock[pivotSlot] = pInv;
 
@@ -250,8 +259,9 @@ void Exchange(DietTableau& t, int r, int s) {
   // which so keeps every row with more than one entry. A row promoted takes the place
   // of one not touched, so the walk goes on from there.
   if (touches) {
-    for (int slot = t.Front() + 1; slot <= nr; ++slot)
-      if (f[slot] != 0) t.Promote(slot);
+    const int front = t.Front();
+    for (int c = 0; c < count; ++c)
+      if (reached[c] > front) t.Promote(reached[c]);
     if (t.Slot(r) > t.Front()) t.Promote(t.Slot(r));
   }
   if (t.pending_ == kPendingCapacity) t.SettleAll();

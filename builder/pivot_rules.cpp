@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "builder/lanes.h"
-
 namespace {
 
 double Amount(const Store& store, int food, int nutrient) {
@@ -92,48 +90,27 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
   return chosen;
 }
 
-namespace {
-
-// ratio[k] := rhs[k] / entry[k] where entry[k] > 0, else kNoRatio, for k = 0..count - 1
-// and on to the next group of four (whose results are not looked at).
-MENUTROVE_VECTOR_CLONES
-void Ratios(const double* __restrict rhs, const double* __restrict entry,
-            double* __restrict ratio, int count) {
-  const Lanes none = {kNoRatio, kNoRatio, kNoRatio, kNoRatio};
-  for (int k = 0; k < count; k += 4) {
-    Lanes b, e;
-    LOAD_LANES(b, rhs + k);
-    LOAD_LANES(e, entry + k);
-    const Lanes r = e > 0 ? b / e : none;
-    STORE_LANES(ratio + k, r);
-  }
-}
-
-}  // namespace
-
 int ChoosePivotRow(DietTableau& t, int column) {
   const double* entries = t.Column(column);
+  // The slots with a positive entry, listed without branches: which ones they are
+  // follows no pattern.
+  std::array<int, kTableauRowCapacity + 1> positive;
+  int count = 0;
+  for (int slot = 1; slot <= t.NR(); ++slot) {
+    positive[count] = slot;
+    count += entries[slot] > 0;
+  }
+  // The least ratio wins and of equal ones the highest row, whatever the order they
+  // are seen in; a ratio of kNoRatio or more is never taken.
   int row = kNoRowChosen;
   double least = kNoRatio;
-  // Walked by slot, the least ratio wins and of equal ones the highest row.
-  auto consider = [&](int q, double ratio) {
+  for (int c = 0; c < count; ++c) {
+    const int slot = positive[c], q = t.RowAt(slot);
+    const double ratio = t.RightHandSide[q] / entries[slot];
     if (ratio < least || (ratio == least && q > row && row != kNoRowChosen)) {
       least = ratio;
       row = q;
     }
-  };
-  // The front, where most entries are, four at a time; kNoRatio is never taken.
-  const int front = t.Front();
-  std::array<double, kTableauRowCapacity + 4> rhs{}, ratios;
-  for (int slot = 1; slot <= front; ++slot)
-    rhs[slot - 1] = t.RightHandSide[t.RowAt(slot)];
-  Ratios(rhs.data(), entries + 1, ratios.data(), front);
-  for (int slot = 1; slot <= front; ++slot)
-    if (ratios[slot - 1] <= least) consider(t.RowAt(slot), ratios[slot - 1]);
-  // Behind it, rows with at most one entry: seldom one in this column.
-  for (int slot = front + 1; slot <= t.NR(); ++slot) {
-    const double e = entries[slot];
-    if (e > 0) consider(t.RowAt(slot), t.RightHandSide[t.RowAt(slot)] / e);
   }
   return row;
 }

@@ -150,21 +150,31 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
 
 namespace {
 
-// totals[p] := totals[p] - amounts[m][p] * y[m] for m = 0..count - 1 in turn, p = 0..19.
+// The rows whose basic variable is a food, from the last row to the first: bit k of
+// word k / 64 stands for row nr - k.
+using RowBits = std::array<std::uint64_t, (kTableauRowCapacity + 63) / 64>;
+
+// totals[p - 1] := totals[p - 1] - a(v, n(p)) y(q), p = 1..20, for the rows q of
+// `foods` in turn, v their basic food and y(q) their right-hand side.
 MENUTROVE_VECTOR_CLONES
-void SubtractFoods(double* __restrict totals, const double* const* amounts,
-                   const double* y, int count) {
+void SubtractFoods(double* __restrict totals, const DietTableau& t,
+                   const RowBits& foods) {
+  const int nr = t.NR();
   constexpr int kGroups = kBuilderPositions / 4;
   Lanes sums[kGroups];  // kept in registers
 #pragma GCC unroll 5
   for (int g = 0; g < kGroups; ++g) LOAD_LANES(sums[g], totals + 4 * g);
-  for (int m = 0; m < count; ++m) {
-    const double* a = amounts[m];
+  for (std::size_t w = 0; w < foods.size(); ++w) {
+    for (std::uint64_t bits = foods[w]; bits != 0; bits &= bits - 1) {
+      const int q = nr - static_cast<int>(64 * w) - __builtin_ctzll(bits);
+      const double* a = t.Amounts(t.RowVariable[q]) + 1;
+      const double yq = t.RightHandSide[q];
 #pragma GCC unroll 5
-    for (int g = 0; g < kGroups; ++g) {
-      Lanes lanes;
-      LOAD_LANES(lanes, a + 4 * g);
-      sums[g] -= lanes * y[m];
+      for (int g = 0; g < kGroups; ++g) {
+        Lanes lanes;
+        LOAD_LANES(lanes, a + 4 * g);
+        sums[g] -= lanes * yq;
+      }
     }
   }
 #pragma GCC unroll 5
@@ -174,24 +184,21 @@ void SubtractFoods(double* __restrict totals, const double* const* amounts,
 }  // namespace
 
 void CurrentTotals(const DietTableau& t, Store& store) {
-  const int n = t.N();
-  // The basic foods, from the last row to the first, listed without branches.
-  std::array<const double*, kTableauRowCapacity + 1> amounts;
-  std::array<double, kTableauRowCapacity + 1> y;
-  int count = 0;
-  for (int q = t.NR(); q >= 1; --q) {
-    const int v = t.RowVariable[q];
-    const bool food = v <= n;
-    // A mask, not a choice: which rows hold foods follows no pattern a branch could
-    // learn.
-    const int i = v & -static_cast<int>(food);
-    amounts[count] = t.Amounts(i) + 1;  // a(v, n(p)), as the pantry's
-    y[count] = t.RightHandSide[q];
-    count += food;
+  const int n = t.N(), nr = t.NR();
+  // Found without branches: which rows hold foods follows no pattern.
+  RowBits foods{};
+  for (std::size_t w = 0; w < foods.size(); ++w) {
+    std::uint64_t bits = 0;
+    for (int b = 0; b < 64; ++b) {
+      const int q = nr - static_cast<int>(64 * w) - b;
+      if (q < 1) break;
+      bits |= static_cast<std::uint64_t>(t.RowVariable[q] <= n) << b;
+    }
+    foods[w] = bits;
   }
   std::array<double, kBuilderPositions> totals;
   std::memcpy(totals.data(), &t.MaxTotals[1], sizeof totals);
-  SubtractFoods(totals.data(), amounts.data(), y.data(), count);
+  SubtractFoods(totals.data(), t, foods);
   std::memcpy(&store.NutrientTotals[1], totals.data(), sizeof totals);
 }
 
