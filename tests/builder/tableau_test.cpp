@@ -43,10 +43,10 @@ TEST(TableauTest, LoadFoodsFillsColumnsObjectiveAndVariables) {
   EXPECT_EQ(t.ColumnVariable[2], 2);
   EXPECT_EQ(t.RowVariable[1], 3);
   EXPECT_EQ(t.RowVariable[20], 22);
-  // A column's coefficients lie together, in one block (padded to a group of four).
+  // A column's coefficients lie together, in one block (padded to a group of eight).
   const std::ptrdiff_t apart = t.Column(2) - t.Column(1);
   EXPECT_GE(apart, t.NR() + 1);
-  EXPECT_LT(apart, t.NR() + 1 + 4);
+  EXPECT_LT(apart, t.NR() + 1 + 8);
   EXPECT_EQ(t.Column(2)[t.Slot(20)], 1);
 }
 
