@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "builder/lanes.h"
+
 namespace {
 
 double Amount(const Store& store, int food, int nutrient) {
@@ -57,18 +59,35 @@ int ChooseRoundRobin(BuilderRun& run) {
   return kNoColumnChosen;
 }
 
+namespace {
+
+// The largest of objective[1..n] above 0 (values that are not numbers never are), or 0.
+MENUTROVE_VECTOR_CLONES
+double LargestObjective(const double* objective, int n) {
+  Lanes best = {0, 0, 0, 0};
+  int k = 1;
+  for (; k + 3 <= n; k += 4) {
+    Lanes x;
+    LOAD_LANES(x, objective + k);
+    best = x > best ? x : best;
+  }
+  double largest = 0;
+  for (int i = 0; i < 4; ++i) largest = best[i] > largest ? best[i] : largest;
+  for (; k <= n; ++k) largest = objective[k] > largest ? objective[k] : largest;
+  return largest;
+}
+
+}  // namespace
+
 int ChooseLargestObjective(const BuilderRun& run) {
   const DietTableau& t = run.Tableau;
-  int chosen = kNoColumnChosen;
-  double best = 0;
-  for (int j = t.N(); j >= 1; --j) {
-    const int k = run.ScanOrder[j];
-    if (t.Objective[k] > best) {
-      best = t.Objective[k];
-      chosen = k;
-    }
-  }
-  return chosen;
+  // The scan keeps the first of equal largest objectives: the largest is found first,
+  // then the scan goes to the first column that has it.
+  const double largest = LargestObjective(t.Objective.data(), t.N());
+  if (!(largest > 0)) return kNoColumnChosen;
+  for (int j = t.N(); j >= 1; --j)
+    if (t.Objective[run.ScanOrder[j]] == largest) return run.ScanOrder[j];
+  return kNoColumnChosen;
 }
 
 int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {

@@ -22,6 +22,21 @@ double Amount(const Store& store, int food, int nutrient) {
 
 static_assert(kBuilderPositions == 20);
 
+// entries[p] := the number of blocks, of n stride apart, whose slot p is not 0, for the
+// slots 0..stride - 1 (slot 0 and the padding hold 0).
+MENUTROVE_VECTOR_CLONES
+void CountEntries(const double* blocks, std::size_t stride, int n, int* entries) {
+  for (std::size_t p = 0; p < stride; p += 4) {
+    LaneMask count = {};
+    for (int k = 0; k < n; ++k) {
+      Lanes x;
+      LOAD_LANES(x, blocks + k * stride + p);
+      count -= x != 0;  // a lane of all ones is -1
+    }
+    for (int i = 0; i < 4; ++i) entries[p + i] = static_cast<int>(count[i]);
+  }
+}
+
 }  // namespace
 
 TableauStorage& HeapStorage() {
@@ -52,11 +67,8 @@ DietTableau::~DietTableau() { storage_.GiveBack(obtained_, count_); }
 
 void DietTableau::Cluster() {
   SettleAll();
-  std::array<int, kTableauRowCapacity + 1> entries{};  // by slot
-  for (int k = 1; k <= n_; ++k) {
-    const double* block = Block(k);
-    for (int p = 1; p <= nr_; ++p) entries[p] += block[p] != 0;
-  }
+  std::array<int, kSlotCapacity> entries{};  // by slot
+  CountEntries(block_, stride_, n_, entries.data());
   std::array<int, kTableauRowCapacity + 1> order;  // the slots in their new order
   int next = 1;
   for (int p = 1; p <= nr_; ++p)
@@ -94,8 +106,7 @@ void DietTableau::Promote(int slot) {
 void LoadFoods(DietTableau& t, const Store& store) {
   const int n = t.N();
   for (int i = 1; i <= n; ++i) {
-    double* block = t.Column(i);
-    for (int p = 1; p <= t.NR(); ++p) block[p] = 0;
+    double* block = t.Column(i);  // zero, as the tableau was made
     for (int r = 1; r <= kNutrientRows; ++r)
       block[t.Slot(r)] = Amount(store, i, BuilderNutrientOrder[r]);
     block[t.Slot(kNutrientRows + i)] = 1;

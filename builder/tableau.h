@@ -168,7 +168,8 @@ class DietTableau {
   int settledCount_ = 0;
 };
 
-// Coefficients a(k, n(r)) and the unit limit rows, Objective = c, both variable lists.
+// Coefficients a(k, n(r)) and the unit limit rows, Objective = c, both variable lists,
+// into a tableau just made.
 void LoadFoods(DietTableau& t, const Store& store);
 
 // Takes food i out of the programme: its column and calorie value become 0 for the rest

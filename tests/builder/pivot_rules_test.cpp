@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "tests/builder/builder_fixtures.h"
@@ -109,6 +110,7 @@ TEST(PivotRulesTest, LargestObjectiveFirstMetScanningDownwards) {
       {{{3, 2, 1, 4, 5}, {3, 7, 7, 1, 0}}, 2},
       {{{1, 2, 3, 4, 5}, {0, -2, 0, 0, 0}}, kNoColumnChosen},
       {{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 1e-300}}, 5},
+      {{{1, 2, 3, 4, 5}, {std::nan(""), 2, 0, 2, 0}}, 4},  // never a value not a number
   };
   Store store = SaltyFoods();
   for (const Case& c : cases) {
