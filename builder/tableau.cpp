@@ -161,31 +161,32 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
 
 namespace {
 
-// The rows whose basic variable is a food, from the last row to the first: bit k of
-// word k / 64 stands for row nr - k.
-using RowBits = std::array<std::uint64_t, (kTableauRowCapacity + 63) / 64>;
-
-// totals[p - 1] := totals[p - 1] - a(v, n(p)) y(q), p = 1..20, for the rows q of
-// `foods` in turn, v their basic food and y(q) their right-hand side.
+// totals[p - 1] := totals[p - 1] - a(v, n(p)) y(q), p = 1..20, for the rows q from the
+// last to the first whose basic variable v is a food, y(q) their right-hand side. The
+// other rows subtract 0 * 0 = +0, which leaves every value as it is, so that no row is
+// passed over by a branch: which rows hold foods follows no pattern.
 MENUTROVE_VECTOR_CLONES
-void SubtractFoods(double* __restrict totals, const DietTableau& t,
-                   const RowBits& foods) {
-  const int nr = t.NR();
+void SubtractFoods(double* __restrict totals, const DietTableau& t) {
+  const int n = t.N();
   constexpr int kGroups = kBuilderPositions / 4;
   Lanes sums[kGroups];  // kept in registers
 #pragma GCC unroll 5
   for (int g = 0; g < kGroups; ++g) LOAD_LANES(sums[g], totals + 4 * g);
-  for (std::size_t w = 0; w < foods.size(); ++w) {
-    for (std::uint64_t bits = foods[w]; bits != 0; bits &= bits - 1) {
-      const int q = nr - static_cast<int>(64 * w) - __builtin_ctzll(bits);
-      const double* a = t.Amounts(t.RowVariable[q]) + 1;
-      const double yq = t.RightHandSide[q];
+  for (int q = t.NR(); q >= 1; --q) {
+    const int v = t.RowVariable[q];
+    // Masks, not choices, or the compiler brings the branch back.
+    const std::uint64_t keep = -static_cast<std::uint64_t>(v <= n);
+    const double* a = t.Amounts(static_cast<int>(v & keep)) + 1;  // food 0: all +0
+    std::uint64_t bits;
+    std::memcpy(&bits, &t.RightHandSide[q], sizeof bits);
+    bits &= keep;
+    double yq;
+    std::memcpy(&yq, &bits, sizeof yq);
 #pragma GCC unroll 5
-      for (int g = 0; g < kGroups; ++g) {
-        Lanes lanes;
-        LOAD_LANES(lanes, a + 4 * g);
-        sums[g] -= lanes * yq;
-      }
+    for (int g = 0; g < kGroups; ++g) {
+      Lanes lanes;
+      LOAD_LANES(lanes, a + 4 * g);
+      sums[g] -= lanes * yq;
     }
   }
 #pragma GCC unroll 5
@@ -195,21 +196,9 @@ void SubtractFoods(double* __restrict totals, const DietTableau& t,
 }  // namespace
 
 void CurrentTotals(const DietTableau& t, Store& store) {
-  const int n = t.N(), nr = t.NR();
-  // Found without branches: which rows hold foods follows no pattern.
-  RowBits foods{};
-  for (std::size_t w = 0; w < foods.size(); ++w) {
-    std::uint64_t bits = 0;
-    for (int b = 0; b < 64; ++b) {
-      const int q = nr - static_cast<int>(64 * w) - b;
-      if (q < 1) break;
-      bits |= static_cast<std::uint64_t>(t.RowVariable[q] <= n) << b;
-    }
-    foods[w] = bits;
-  }
   std::array<double, kBuilderPositions> totals;
   std::memcpy(totals.data(), &t.MaxTotals[1], sizeof totals);
-  SubtractFoods(totals.data(), t, foods);
+  SubtractFoods(totals.data(), t);
   std::memcpy(&store.NutrientTotals[1], totals.data(), sizeof totals);
 }
 
