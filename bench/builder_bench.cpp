@@ -93,6 +93,7 @@ void BM_ExchangeAfterSearchSteps(benchmark::State& state) {
   BuilderRun run(kFoods);
   const Pivot p = SearchTableau(run, store, static_cast<int>(state.range(0)));
   RunExchanges(state, run.Tableau, p);
+  state.counters["pivots"] = run.PivotCount;  // the search may end before the steps
 }
 BENCHMARK(BM_ExchangeAfterSearchSteps)->Arg(20)->Arg(100)->Arg(400);
 
