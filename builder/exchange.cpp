@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "builder/lanes.h"
+#include "builder/slot_list.h"
 #include "builder/tableau.h"
 
 namespace {
@@ -222,13 +223,8 @@ void Exchange(DietTableau& t, int r, int s) {
   // f(q) = T(q, s) != 0.
   std::memcpy(f, pivotBlock, t.stride_ * sizeof(double));
   f[pivotSlot] = 0;
-  // The slots it reaches, listed without branches: which they are follows no pattern.
-  std::array<int, kTableauRowCapacity + 1> reached;
-  int count = 0;
-  for (int slot = 1; slot <= nr; ++slot) {
-    reached[count] = slot;
-    count += f[slot] != 0;
-  }
+  std::array<int, DietTableau::kSlotCapacity> reached;  // the slots it reaches
+  const int count = ListNonZero(f, nr, reached.data());
   const double rhsR = t.RightHandSide[r];
   for (int c = 0; c < count; ++c) {
     const int slot = reached[c];

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "builder/lanes.h"
+#include "builder/slot_list.h"
 
 namespace {
 
@@ -111,14 +112,8 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
 
 int ChoosePivotRow(DietTableau& t, int column) {
   const double* entries = t.Column(column);
-  // The slots with a positive entry, listed without branches: which ones they are
-  // follows no pattern.
-  std::array<int, kTableauRowCapacity + 1> positive;
-  int count = 0;
-  for (int slot = 1; slot <= t.NR(); ++slot) {
-    positive[count] = slot;
-    count += entries[slot] > 0;
-  }
+  std::array<int, kTableauRowCapacity + 3> positive;  // the slots with an entry > 0
+  const int count = ListPositive(entries, t.NR(), positive.data());
   // The least ratio wins and of equal ones the highest row, whatever the order they
   // are seen in; a ratio of kNoRatio or more is never taken.
   int row = kNoRowChosen;

@@ -51,14 +51,15 @@ DietTableau::DietTableau(int n, TableauStorage& storage) : storage_(storage) {
   stride_ = (static_cast<std::size_t>(nr_) + kSlotGroup) / kSlotGroup * kSlotGroup;
   const std::size_t coefficients = stride_ * static_cast<std::size_t>(n);
   // kSlotGroup reals more, to start the blocks on a 64-byte line.
-  count_ = coefficients + kAmountStride * static_cast<std::size_t>(n + 1) + kSlotGroup;
+  count_ =
+      coefficients + kAmountStride * static_cast<std::size_t>(n + 1) + 2 * kSlotGroup;
   obtained_ = storage_.Obtain(count_);
   if (obtained_ == nullptr) RuntimeError(kErrOutOfMemory);
   for (std::size_t i = 0; i < count_; ++i) obtained_[i] = 0;
   constexpr std::uintptr_t kLine = kSlotGroup * sizeof(double);
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(obtained_);
   block_ = obtained_ + ((kLine - at % kLine) % kLine) / sizeof(double);
-  amounts_ = block_ + coefficients;
+  amounts_ = block_ + coefficients + kSlotGroup - 1;
   for (int r = 1; r <= nr_; ++r) slotOfRow_[r] = rowOfSlot_[r] = r;
   front_ = nr_;
 }
@@ -162,26 +163,25 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
 namespace {
 
 // totals[p - 1] := totals[p - 1] - a(v, n(p)) y(q), p = 1..20, for the rows q from the
-// last to the first whose basic variable v is a food, y(q) their right-hand side. The
-// other rows subtract 0 * 0 = +0, which leaves every value as it is, so that no row is
-// passed over by a branch: which rows hold foods follows no pattern.
+// last to the first whose basic variable v is a food, y(q) their right-hand side.
 MENUTROVE_VECTOR_CLONES
 void SubtractFoods(double* __restrict totals, const DietTableau& t) {
   const int n = t.N();
+  // The food rows, listed without branches: which rows hold foods follows no pattern.
+  std::array<int, kTableauRowCapacity> rows;
+  int count = 0;
+  for (int q = t.NR(); q >= 1; --q) {
+    rows[count] = q;
+    count += t.RowVariable[q] <= n;
+  }
   constexpr int kGroups = kBuilderPositions / 4;
   Lanes sums[kGroups];  // kept in registers
 #pragma GCC unroll 5
   for (int g = 0; g < kGroups; ++g) LOAD_LANES(sums[g], totals + 4 * g);
-  for (int q = t.NR(); q >= 1; --q) {
-    const int v = t.RowVariable[q];
-    // Masks, not choices, or the compiler brings the branch back.
-    const std::uint64_t keep = -static_cast<std::uint64_t>(v <= n);
-    const double* a = t.Amounts(static_cast<int>(v & keep)) + 1;  // food 0: all +0
-    std::uint64_t bits;
-    std::memcpy(&bits, &t.RightHandSide[q], sizeof bits);
-    bits &= keep;
-    double yq;
-    std::memcpy(&yq, &bits, sizeof yq);
+  for (int c = 0; c < count; ++c) {
+    const int q = rows[c];
+    const double* a = t.Amounts(t.RowVariable[q]) + 1;
+    const double yq = t.RightHandSide[q];
 #pragma GCC unroll 5
     for (int g = 0; g < kGroups; ++g) {
       Lanes lanes;
