@@ -190,17 +190,25 @@ void Exchange(DietTableau& t, int r, int s) {
   double* e = t.pendingE_[m].data();
   double* f = t.pendingF_[m].data();
 
-  // Row r as it stands: the blocks, then the pending exchanges they lack.
-  const double* pendingE[kPendingCapacity];
-  double pendingF[kPendingCapacity];
-  for (int before = 0; before < m; ++before) {
-    pendingE[before] = t.pendingE_[before].data();
-    pendingF[before] = t.pendingF_[before][pivotSlot];
-  }
-  RowAsItStands(e, t.Block(1), t.stride_, pivotSlot, pendingF, pendingE, m, n);
-  for (int c = 0; c < t.settledCount_; ++c) {
-    const int k = t.settledColumns_[c];
-    e[k] = t.Entry(pivotSlot, k);
+  // Row r as it stands. Behind the front it holds only the pivot, which no pending
+  // exchange changed (one that reached it with a row of entries promoted it), and the
+  // blocks keep their zeros as they are. Otherwise: the blocks, then the pending
+  // exchanges they lack.
+  const bool behindFront = pivotSlot > t.Front();
+  if (behindFront) {
+    std::memset(e, 0, static_cast<std::size_t>(n + 1) * sizeof(double));
+  } else {
+    const double* pendingE[kPendingCapacity];
+    double pendingF[kPendingCapacity];
+    for (int before = 0; before < m; ++before) {
+      pendingE[before] = t.pendingE_[before].data();
+      pendingF[before] = t.pendingF_[before][pivotSlot];
+    }
+    RowAsItStands(e, t.Block(1), t.stride_, pivotSlot, pendingF, pendingE, m, n);
+    for (int c = 0; c < t.settledCount_; ++c) {
+      const int k = t.settledColumns_[c];
+      e[k] = t.Entry(pivotSlot, k);
+    }
   }
 
   // 1-2. p' := 1 / p; row r := row r * p' (nothing to do for a pivot of exactly 1),
@@ -213,9 +221,11 @@ void Exchange(DietTableau& t, int r, int s) {
   e[s] = 0;  // the pivot column is written here and now
   bool finite = true;
   const bool touches = ScaleRow(e, t.Objective.data(), ds, pInv, p != 1, n, finite);
-  for (int j = 1; j <= n; ++j)
-    if (j != s) t.Block(j)[pivotSlot] = e[j];
-  for (int before = 0; before < m; ++before) t.pendingF_[before][pivotSlot] = 0;
+  if (!behindFront) {
+    for (int j = 1; j <= n; ++j)
+      if (j != s) t.Block(j)[pivotSlot] = e[j];
+    for (int before = 0; before < m; ++before) t.pendingF_[before][pivotSlot] = 0;
+  }
   t.Objective[s] = -ds * pInv;
   if (p != 1) t.RightHandSide[r] *= pInv;
 
@@ -237,7 +247,9 @@ void Exchange(DietTableau& t, int r, int s) {
   //    pending, unless an e(j) is not finite (f(q) = 0 would then not leave a row as
   //    it is), when the earlier ones are written and this one at once, on the touched
   //    rows only.
-  if (finite) {
+  if (!touches) {
+    // Nothing to update: the exchange is complete.
+  } else if (finite) {
     t.pending_ = m + 1;
     if (t.settled_[s] == 0) t.settledColumns_[t.settledCount_++] = s;
     t.settled_[s] = m + 1;
