@@ -119,8 +119,9 @@ class DietTableau {
   // Block slots are padded to whole groups of eight (a 64-byte line), slot 0 included,
   // and every block starts on a line, so the update walks whole groups.
   static constexpr std::size_t kSlotGroup = 8;
-  // Positions 1..20 of every food start on a 64-byte line.
-  static constexpr std::size_t kAmountStride = 24;
+  // Positions 1..20 of every food lie together and start on a 32-byte boundary, so
+  // that no group of four crosses a line.
+  static constexpr std::size_t kAmountStride = kBuilderPositions;
   static constexpr std::size_t kSlotCapacity =
       (kTableauRowCapacity + kSlotGroup) / kSlotGroup * kSlotGroup;
 
