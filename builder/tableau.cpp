@@ -167,21 +167,24 @@ namespace {
 MENUTROVE_VECTOR_CLONES
 void SubtractFoods(double* __restrict totals, const DietTableau& t) {
   const int n = t.N();
-  // The food rows, listed without branches: which rows hold foods follows no pattern.
-  std::array<int, kTableauRowCapacity> rows;
+  // The foods of the food rows and their y, listed without branches: which rows hold
+  // foods follows no pattern.
+  std::array<int, kTableauRowCapacity> foods;
+  std::array<double, kTableauRowCapacity> y;
   int count = 0;
   for (int q = t.NR(); q >= 1; --q) {
-    rows[count] = q;
-    count += t.RowVariable[q] <= n;
+    const int v = t.RowVariable[q];
+    foods[count] = v;
+    y[count] = t.RightHandSide[q];
+    count += v <= n;
   }
   constexpr int kGroups = kBuilderPositions / 4;
   Lanes sums[kGroups];  // kept in registers
 #pragma GCC unroll 5
   for (int g = 0; g < kGroups; ++g) LOAD_LANES(sums[g], totals + 4 * g);
   for (int c = 0; c < count; ++c) {
-    const int q = rows[c];
-    const double* a = t.Amounts(t.RowVariable[q]) + 1;
-    const double yq = t.RightHandSide[q];
+    const double* a = t.Amounts(foods[c]) + 1;
+    const double yq = y[c];
 #pragma GCC unroll 5
     for (int g = 0; g < kGroups; ++g) {
       Lanes lanes;
