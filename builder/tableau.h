@@ -73,7 +73,12 @@ class DietTableau {
 
   // The coefficient as it stands, updates still waiting included.
   double Coefficient(int r, int k) const { return Entry(slotOfRow_[r], k); }
-  void SetCoefficient(int r, int k, double value) { Column(k)[slotOfRow_[r]] = value; }
+  // A row given an entry behind the front joins the front, which so keeps every row
+  // with more than one entry.
+  void SetCoefficient(int r, int k, double value) {
+    Column(k)[slotOfRow_[r]] = value;
+    if (value != 0 && slotOfRow_[r] > front_) Promote(slotOfRow_[r]);
+  }
 
   // Column k's block, brought up to date: its NR coefficients lie together, row r at
   // Column(k)[Slot(r)]. Rows that hold more than one entry are kept in the first slots

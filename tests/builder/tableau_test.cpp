@@ -197,6 +197,44 @@ TEST(TableauTest, ExchangeGivesTheSameValuesAsTheStepByStepOrder) {
   }
 }
 
+// Exchanges in turn on a sparse tableau: pivot rows in the front and behind it, the
+// pending updates and the promoted rows must give what the steps give, at every step.
+TEST(TableauTest, ExchangesInTurnGiveTheSameValuesAsTheStepByStepOrder) {
+  for (const double zeroShare : {0.9, 0.97}) {
+    SCOPED_TRACE(testing::Message() << "zeros " << zeroShare);
+    constexpr int kN = 40;
+    DietTableau a(kN), b(kN);
+    FillRandom(a, zeroShare, 5);
+    FillRandom(b, zeroShare, 5);
+    a.Cluster();
+    int behind = 0;
+    for (int step = 0; step < 60; ++step) {
+      // Column by column; of its entries the one of largest size, the last row on ties.
+      const int s = step * 7 % kN + 1;
+      int r = 0;
+      for (int q = 1; q <= b.NR(); ++q)
+        if (b.Coefficient(q, s) != 0 &&
+            (r == 0 || std::fabs(b.Coefficient(q, s)) >= std::fabs(b.Coefficient(r, s))))
+          r = q;
+      if (r == 0) continue;
+      behind += a.Slot(r) > a.Front();
+      Exchange(a, r, s);
+      ReferenceExchange(b, r, s);
+      for (int k = 1; k <= kN; ++k) {
+        ASSERT_TRUE(SameBits(a.Objective[k], b.Objective[k]))
+            << step << " objective " << k;
+        for (int q = 1; q <= a.NR(); ++q)
+          ASSERT_TRUE(SameBits(a.Coefficient(q, k), b.Coefficient(q, k)))
+              << "step " << step << " row " << q << " column " << k;
+      }
+      for (int q = 1; q <= a.NR(); ++q)
+        ASSERT_TRUE(SameBits(a.RightHandSide[q], b.RightHandSide[q]))
+            << step << " row " << q;
+    }
+    EXPECT_GT(behind, 0) << "no pivot row behind the front";
+  }
+}
+
 TEST(TableauTest, RightHandSidesAndShortRows) {
   Store store = TwoFoods();
   store.RdaTable(kFat) = 1;  // no food has fat: row 3 falls short by all of it
