@@ -50,7 +50,8 @@ DietTableau::DietTableau(int n, TableauStorage& storage) : storage_(storage) {
   nr_ = n + kNutrientRows;
   stride_ = (static_cast<std::size_t>(nr_) + kSlotGroup) / kSlotGroup * kSlotGroup;
   const std::size_t coefficients = stride_ * static_cast<std::size_t>(n);
-  // kSlotGroup reals more, to start the blocks on a 64-byte line.
+  // kSlotGroup reals more to start the blocks on a 64-byte line, and as many again to
+  // start the amounts' position 1 on one.
   count_ =
       coefficients + kAmountStride * static_cast<std::size_t>(n + 1) + 2 * kSlotGroup;
   obtained_ = storage_.Obtain(count_);
@@ -59,7 +60,7 @@ DietTableau::DietTableau(int n, TableauStorage& storage) : storage_(storage) {
   constexpr std::uintptr_t kLine = kSlotGroup * sizeof(double);
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(obtained_);
   block_ = obtained_ + ((kLine - at % kLine) % kLine) / sizeof(double);
-  amounts_ = block_ + coefficients + kSlotGroup - 1;
+  amounts_ = block_ + coefficients + kSlotGroup - 1;  // Amounts(0)[1] on a line
   for (int r = 1; r <= nr_; ++r) slotOfRow_[r] = rowOfSlot_[r] = r;
   front_ = nr_;
 }
