@@ -1,6 +1,5 @@
 #include "builder/tableau.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <new>
