@@ -9,9 +9,9 @@
 #include "console/text_viewer.h"
 #include "diet/test_diet.h"
 #include "diet/totals.h"
-#include "foods/file_utilities.h"
-#include "foods/pantry_editor.h"
-#include "foods/pantry_files.h"
+#include "pantry/edit_food_library.h"
+#include "pantry/file_utilities.h"
+#include "pantry/pantry_files.h"
 #include "person/goals_editor.h"
 #include "person/sign_in.h"
 

@@ -16,11 +16,11 @@
 #include "core/nutrients.h"
 #include "core/real48.h"
 #include "core/store.h"
-#include "foods/food_csv.h"
-#include "foods/food_record.h"
-#include "foods/sort_key.h"
-#include "foods/usda_abbrev.h"
 #include "person/goals_file.h"
+#include "records/food_record.h"
+#include "records/sort_key.h"
+#include "tools/tables/food_csv.h"
+#include "tools/tables/usda_abbrev.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/real48.h"
-#include "foods/food_csv.h"
-#include "foods/food_record.h"
-#include "foods/usda_abbrev.h"
+#include "records/food_record.h"
+#include "tools/tables/food_csv.h"
+#include "tools/tables/usda_abbrev.h"
 
 namespace {
 

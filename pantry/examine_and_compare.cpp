@@ -1,0 +1,176 @@
+#include "pantry/examine_and_compare.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "console/parse_amount.h"
+#include "console/primitives.h"
+#include "core/format.h"
+#include "diet/diet_graph.h"
+#include "diet/food_analysis.h"
+#include "diet/source_strength.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr char kFullBlock = '\xDB';
+constexpr int kServingLabelLength = 16;  // "Serving size is "
+constexpr int kPreferredServingColumn = 45;
+constexpr int kLastColumnUsed = 79;  // column 80 would move the cursor to the next row
+
+// "Select comparison food or press 'Q' to exit ": true when Q was pressed (and taken).
+bool AskForComparisonFood(Store& store, Console& con) {
+  ClearLineAt(con, 1, 23);
+  CursorOn(con);
+  con.Write("Select comparison food or press 'Q' to exit ");
+  store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
+  if (store.LastKey != 'Q') return false;
+  store.LastExtKey = con.ReadKey();
+  return true;
+}
+
+// Foods of one library until Q, or until the second food is chosen.
+void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
+                           EditorState& editor) {
+  do {
+    store.InputLine = "";
+    store.SubMenuChoice = 0;
+    ShowLibraryList(store, con, editor);
+    if (AskForComparisonFood(store, con)) return;
+    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    CursorOff(con);
+    editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
+    if (!ChosenEntryValid(editor)) continue;
+    ++editor.WorkCount;
+    editor.WorkRecords[editor.WorkCount] =
+        TakeLibraryFood(editor.Library, editor.ChosenEntry);
+    editor.WorkAmounts[editor.WorkCount] = 1;
+    con.ClearScreen();
+    if (editor.WorkCount == 2) {
+      store.LastKey = 'Q';
+      files.Cursor = files.Count + 1;
+      ShowComparison(store, con, editor.WorkRecords[1], editor.WorkRecords[2]);
+    }
+  } while (store.LastKey != 'Q');
+}
+
+}  // namespace
+
+int GraphServingColumn(int servingLength) {
+  return std::min(kPreferredServingColumn,
+                  kLastColumnUsed + 1 - kServingLabelLength - servingLength);
+}
+
+void ShowFoodGraph(Store& store, Console& con, int food) {
+  con.ClearScreen();
+  con.Write("Analysis of ");
+  SetTextStyle(con, kStyleReverse);
+  con.Write(store.FoodName[food]);
+  SetTextStyle(con, kStyleNormal);
+  TabTo(con, GraphServingColumn(store.ServingText[food].size()));
+  con.Write("Serving size is ");
+  SetTextStyle(con, kStyleReverse);
+  con.Write(store.ServingText[food]);
+  con.WriteLn();
+  con.Write("Nutrient         %");
+  for (int k = 0; k <= 10; ++k) con.Write(FormatInt(10 * k) + "   ");
+  SetTextStyle(con, kStyleNormal);
+  con.WriteLn();
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    con.Write(NutrientNames[j]);
+    TabTo(con, 19);
+    const GraphBar bar = DietGraphBar(store.NutrientMatrix[food][j], store.RdaTable(j));
+    con.Write(std::string(bar.blocks, kFullBlock) + bar.tail);
+    con.WriteLn();
+  }
+}
+
+void ExamineFood(Store& store, Console& con, EditorState& editor) {
+  ClearLineAt(con, 1, 25);
+  ClearLineAt(con, 1, 24);
+  AskEntryNumber(store, con, editor);
+  if (!ChosenEntryValid(editor)) return;
+  const int slot = ScratchFood(store);
+  const FoodRecord food = TakeLibraryFood(editor.Library, editor.ChosenEntry);
+  store.FoodName[slot] = food.Name;
+  store.ServingText[slot] = food.Serving;
+  for (int j = 1; j <= kNutrientCount; ++j)
+    store.NutrientMatrix[slot][j] = food.Nutrient[j];
+  ShowFoodAnalysis(store, con, slot);
+  ShowFoodRanks(store, con, slot);
+  WriteAtKeepCursor(con, "Press any key to display information graphically", 25, 1,
+                    kStyleReverse);
+  TakeAnyKey(store, con);
+  ShowFoodGraph(store, con, slot);
+  WriteAtKeepCursor(con, "Press any key to return to food selection menu.", 25, 1,
+                    kStyleReverse);
+  TakeAnyKey(store, con);
+}
+
+std::string ComparisonLabel(std::string_view serving, std::string_view name, int width) {
+  const int room = width - 1 - static_cast<int>(name.size());
+  if (room <= 0) return CutTo(name, width);
+  return CutTo(serving, room) + "-" + std::string(name);
+}
+
+std::string PercentOfGoalText(double amount, double goal, int width, int decimals) {
+  if (goal == 0) return FormatReal(NAN, width, decimals);
+  return FormatReal((amount * 100) / goal, width, decimals);
+}
+
+int RicherPerCalorie(double a, double caloriesA, double b, double caloriesB) {
+  const SourceStrength sa = StrengthOf(a, caloriesA), sb = StrengthOf(b, caloriesB);
+  if (Stronger(sa, sb)) return 1;
+  if (Stronger(sb, sa)) return -1;
+  return 0;
+}
+
+void ShowComparison(Store& store, Console& con, const FoodRecord& a,
+                    const FoodRecord& b) {
+  con.GotoXY(1, 1);
+  con.Write(ComparisonLabel(a.Serving, a.Name, kLeftLabelWidth));
+  TabTo(con, 34);
+  con.Write("COMPARISON");
+  const std::string right = ComparisonLabel(b.Serving, b.Name, kRightLabelWidth);
+  TabTo(con, kLastColumnUsed + 1 - static_cast<int>(right.size()));
+  con.Write(right);
+  con.GotoXY(1, 2);
+  SetTextStyle(con, kStyleReverse);
+  con.WriteLn("1 serving       % of RDA          RDA           1 serving       % of RDA");
+  SetTextStyle(con, kStyleNormal);
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    const double x = a.Nutrient[j], y = b.Nutrient[j], goal = store.RdaTable(j);
+    const int richer =
+        RicherPerCalorie(x, a.Nutrient[kCalories], y, b.Nutrient[kCalories]);
+    if (richer > 0) SetTextStyle(con, kStyleBright);
+    con.Write(FormatReal(x, 6, 2) + PercentOfGoalText(x, goal, 16, 2));
+    SetTextStyle(con, kStyleNormal);
+    TabTo(con, 33);
+    con.Write(NutrientNames[j]);
+    if (richer < 0) SetTextStyle(con, kStyleBright);
+    TabTo(con, 50);
+    con.Write(FormatReal(y, 6, 2) + PercentOfGoalText(y, goal, 16, 2));
+    con.WriteLn();
+    SetTextStyle(con, kStyleNormal);
+  }
+  WriteAtKeepCursor(con, "Press any key to continue.", 25, 47, kStyleReverse);
+  TakeAnyKey(store, con);
+}
+
+void CompareFoods(Store& store, Console& con, FileList& files, EditorState& editor) {
+  editor.WorkCount = 0;
+  do {
+    ++files.Cursor;
+    PickFile(con, files, "Edit Library List");
+    if (!files.QuitChosen()) {
+      std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
+      if (file) {
+        ReadLibrary(con, *file, editor.Library);
+        file.reset();
+        ChooseComparisonFoods(store, con, files, editor);
+      }
+    }
+    CursorOff(con);
+  } while (!files.QuitChosen());
+}

@@ -1,0 +1,155 @@
+#include "pantry/file_utilities.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "console/primitives.h"
+#include "console/write_failure.h"
+#include "pantry/pantry_files.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
+#include "records/saved_diet.h"
+
+namespace {
+
+constexpr int kFirstChosen = 1;  // both picks start on the first file
+
+bool FileChosen(const FileList& files) {
+  return files.Cursor >= 1 && files.Cursor <= files.Count;
+}
+
+bool TestDietHasServings(const Store& store) {
+  return std::any_of(store.TestDiet.begin() + 1,
+                     store.TestDiet.begin() + 1 + store.FoodCount,
+                     [](double servings) { return servings > 0; });
+}
+
+// Asks until a file of the typed name plus ".std" can be created; a name that is not a
+// valid 8.3 name, or a file that cannot be written, brings the question back.
+OutFile CreateDietFile(Store& store, Console& con) {
+  for (;;) {
+    con.ClearScreen();
+    con.GotoXY(10, 10);
+    con.Write("Enter name of file to save diet to: ");
+    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    store.InputLine += ".std";
+    if (std::optional<OutFile> file = OutFile::Create(store.InputLine))
+      return std::move(*file);
+  }
+}
+
+void WriteRecord(OutFile& file, const SavedDietRecord& record) {
+  const SavedDietBytes bytes = EncodeSavedDietRecord(record);
+  file.Write(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void FileUtilities(Store& store, Console& con, FileList& files) {
+  con.ClearScreen();
+  con.GotoXY(10, 10);
+  con.WriteLn("FILE UTILITIES");
+  con.WriteLn();
+  con.WriteLn("          1. Change food library");
+  con.WriteLn("          2. Save test diet");
+  con.WriteLn("          3. Retrieve prior test diet");
+  FrameScreenContent(con, kStyleNormal);
+  con.GotoXY(17, 16);
+  con.Write("Enter choice ");
+  CursorOn(con);
+  ReadKeyFrom(con, "123csrCSR", store.LastKey, store.LastExtKey);
+  CursorOff(con);
+  switch (store.LastKey) {
+    case '1':
+    case 'C':
+    case 'c':
+      ChangePantry(store, con, files);
+      break;
+    case '2':
+    case 'S':
+    case 's':
+      SaveTestDiet(store, con);
+      break;
+    case '3':
+    case 'R':
+    case 'r':
+      RetrieveTestDiet(store, con, files);
+      break;
+  }
+}
+
+void ChangePantry(Store& store, Console& con, FileList& files) {
+  con.ClearScreen();
+  files.Cursor = kFirstChosen;
+  ListFiles(files, "*.flb");
+  PickFile(con, files, "Change Library List");
+  if (!FileChosen(files)) return;
+  store.InputLine = files.Names[files.Cursor].str() + ".flb";
+  LoadPantry(store, con);
+}
+
+void SaveTestDiet(Store& store, Console& con) {
+  // The names are typed with the cursor showing, whichever screen asked for the save;
+  // the caller gets back the cursor it had.
+  const CursorShape cursorBefore = con.Screen().cursorShape;
+  CursorOn(con);
+  // A disk that fills up while saving brings the name question back.
+  for (bool saved = false; !saved;) {
+    OutFile file = CreateDietFile(store, con);
+    con.WriteLn();
+    con.WriteLn("          Enter description of file.");
+    con.WriteLn();
+    MarkInputField(con, FoodText::kCapacity);
+    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    saved = WriteOrReport(con, [&] {
+      for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
+        WriteRecord(file, record);
+      file.Close();
+    });
+  }
+  con.SetCursorShape(cursorBefore);
+}
+
+void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
+  files.Cursor = kFirstChosen;
+  ListFiles(files, "*.std");
+  PickFile(con, files, "Retrieve Test Diet List");
+  if (!FileChosen(files)) return;
+  con.ClearScreen();
+  store.InputLine = files.Names[files.Cursor].str() + ".std";
+  if (TestDietHasServings(store)) {
+    con.WriteLn();
+    con.WriteLn("ADD to or REPLACE test diet in memory? [A/R] ");
+    ReadKeyFrom(con, "aArR", store.LastKey, store.LastExtKey);
+    if (store.LastKey == 'r' || store.LastKey == 'R')
+      std::fill(store.TestDiet.begin() + 1, store.TestDiet.begin() + 1 + store.FoodCount,
+                0.0);
+  }
+
+  int error = 0;
+  std::optional<InFile> file = InFile::Open(store.InputLine, &error);
+  if (!file) RuntimeError(error);
+  // A file that is not whole records, the description first, is refused before any of it
+  // reaches the test diet.
+  const long size = file->Size();
+  if (size < kSavedDietRecordSize || size % kSavedDietRecordSize != 0)
+    RuntimeError(kErrReadPastEnd);
+  SavedDietBytes buffer{};
+  file->ReadRecord(buffer.data(), buffer.size());
+  store.InputLine = DecodeSavedDietRecord(buffer).Text;
+  // The end is tested before each food record, so a file holding only its description
+  // gives an empty diet.
+  while (file->ReadRecord(buffer.data(), buffer.size())) {
+    if (AddSavedServings(store, DecodeSavedDietRecord(buffer))) continue;
+    con.Write("\a");
+    con.WriteLn("   ERROR--Mismatch between test diet and food pantry!");
+  }
+  file.reset();
+
+  con.WriteLn("Test diet retrieved successfully.");
+  con.WriteLn();
+  con.WriteLn("File comment-- " + store.InputLine.str());
+  con.WriteLn("Press any key to continue");
+  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+}

@@ -1,0 +1,178 @@
+#include "pantry/make_new_foods.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "console/parse_amount.h"
+#include "console/primitives.h"
+#include "console/write_failure.h"
+#include "core/format.h"
+#include "platform/files.h"
+#include "records/sort_key.h"
+
+namespace {
+
+constexpr int kPromptRow = 23;
+constexpr int kMessageRow = 24;
+constexpr int kMessagePauseMs = 2000;
+constexpr int kAnswerRoom = FoodText::kCapacity;
+
+// "Select ingredient or press 'Q' to exit ": true when Q was pressed (and taken).
+bool AskForIngredient(Store& store, Console& con) {
+  ClearLineAt(con, 1, kPromptRow);
+  CursorOn(con);
+  con.Write("Select ingredient or press 'Q' to exit ");
+  store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
+  CursorOff(con);
+  if (store.LastKey != 'Q') return false;
+  store.LastExtKey = con.ReadKey();
+  return true;
+}
+
+void AskAmount(Store& store, Console& con, EditorState& editor) {
+  const FoodRecord& food = editor.WorkRecords[editor.WorkCount];
+  ClearLineAt(con, 1, kPromptRow);
+  con.Write("How much " + food.Name.str() + " at " + food.Serving.str() + " each? ");
+  // A long question leaves the answer no room on its row: it is typed on the next one.
+  if (con.WhereX() + kAnswerRoom > ScreenMemory::kCols) con.GotoXY(1, kPromptRow + 1);
+  store.InputLine = con.ReadLine(kAnswerRoom);
+  editor.WorkAmounts[editor.WorkCount] = ParseAmount(store.InputLine, store.ValErrorPos);
+}
+
+void ShowIngredients(Store& store, Console& con, const EditorState& editor) {
+  con.ClearScreen();
+  TabTo(con, 6);
+  con.WriteLn("CUMULATIVE INGREDIENTS");
+  con.WriteLn();
+  for (int k = 1; k <= editor.WorkCount; ++k) {
+    const FoodRecord& food = editor.WorkRecords[k];
+    con.WriteLn(FormatReal(editor.WorkAmounts[k], 4, 2) + " X " + food.Serving.str() +
+                " of " + food.Name.str());
+  }
+  con.GotoXY(1, 23);
+  con.WriteLn("Press any key to continue.");
+  TakeAnyKey(store, con);
+}
+
+// The ingredients of one library, until Q.
+void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
+  for (;;) {
+    store.InputLine = "";
+    store.SubMenuChoice = 0;
+    ShowLibraryList(store, con, editor);
+    if (AskForIngredient(store, con)) return;
+    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
+    if (!ChosenEntryValid(editor)) continue;
+    if (editor.WorkCount >= WorkCapacity) {
+      ClearLineAt(con, 1, kMessageRow);
+      con.Write("Ingredient count at maximum--" + FormatInt(WorkCapacity) +
+                " ingredients make one food.\a");
+      con.Delay(kMessagePauseMs);
+      continue;
+    }
+    ++editor.WorkCount;
+    editor.WorkRecords[editor.WorkCount] =
+        TakeLibraryFood(editor.Library, editor.ChosenEntry);
+    AskAmount(store, con, editor);
+    ShowIngredients(store, con, editor);
+  }
+}
+
+// A line typed into a reverse-video field at column 10 of row 12.
+std::string AskField(Console& con) {
+  CursorOn(con);
+  con.GotoXY(10, 12);
+  MarkInputField(con, FoodText::kCapacity);
+  std::string text = con.ReadLine(FoodText::kCapacity);
+  CursorOff(con);
+  return text;
+}
+
+void NameNewFood(Console& con, EditorState& editor) {
+  FoodRecord& food = editor.WorkRecords[0];
+  con.ClearScreen();
+  WriteAtKeepCursor(con, "Enter name of new fooditem.", 10, 10, kStyleNormal);
+  food.Name = AskField(con);
+  con.ClearScreen();
+  con.GotoXY(10, 10);
+  con.WriteLn("Enter serving size of " + food.Name.str());
+  con.WriteLn();
+  food.Serving = AskField(con);
+  food.Nutrient = RecipeTotals(editor);
+}
+
+// Stores the new food into a library the user picks, the one highlighted being Quit.
+void StoreInLibrary(Console& con, FileList& files, EditorState& editor) {
+  PickFile(con, files, "Edit Library List");
+  if (files.QuitChosen()) return;
+  const std::string fileName = files.Names[files.Cursor].str() + ".lib";
+  {
+    std::optional<InFile> file = InFile::Open(fileName);
+    if (!file) return;
+    ReadLibrary(con, *file, editor.Library);
+  }
+  if (editor.Library.LibraryCount >= LibraryCapacity) {
+    con.GotoXY(10, 10);
+    con.Write("Library count at maximum--the new food was not stored.\a");
+    con.Delay(kMessagePauseMs);
+    return;
+  }
+  InsertIntoLibrary(editor.Library, editor.WorkRecords[0]);
+  WriteOrReport(con, [&] { WriteLibraryFile(fileName, editor.Library); });
+}
+
+}  // namespace
+
+NutrientRow RecipeTotals(const EditorState& editor) {
+  NutrientRow totals{};
+  for (int j = 1; j <= kNutrientCount; ++j)
+    for (int k = 1; k <= editor.WorkCount; ++k)
+      totals[j] += editor.WorkAmounts[k] * editor.WorkRecords[k].Nutrient[j];
+  return totals;
+}
+
+int InsertIntoLibrary(LibraryList& library, const FoodRecord& food) {
+  int p = 1;
+  while (p <= library.LibraryCount && SortsBefore(library.Entries[p].Name, food.Name))
+    ++p;
+  for (int i = library.LibraryCount + 1; i >= p + 1; --i)
+    library.Entries[i] = library.Entries[i - 1];
+  library.Entries[p] = ToFileForm(food);
+  ++library.LibraryCount;
+  return p;
+}
+
+void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& editor) {
+  editor.WorkCount = 0;
+  do {
+    ++files.Cursor;
+    PickFile(con, files, "Edit Library List");
+    if (files.QuitChosen()) break;
+    {
+      std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
+      if (!file) continue;
+      ReadLibrary(con, *file, editor.Library);
+    }
+    ChooseIngredients(store, con, editor);
+  } while (!files.QuitChosen());
+  if (editor.WorkCount < 1) return;
+
+  NameNewFood(con, editor);
+  AskQuestion(con, store, "Include in current foodlist? ");
+  if (store.LastKey == 'Y') {
+    if (store.FoodCount >= PantryCapacity) {
+      con.GotoXY(10, 12);
+      ShowPantryFull(con);
+    } else {
+      ++store.FoodCount;
+      editor.PantryModified = true;
+      InsertIntoPantry(store, editor.WorkRecords[0]);
+    }
+  }
+  AskQuestion(con, store, "Save in a permanent library? ");
+  CursorOff(con);
+  if (store.LastKey != 'Y') return;
+  StoreInLibrary(con, files, editor);
+}

@@ -1,0 +1,267 @@
+#include "pantry/examine_and_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+
+#include "tests/pantry/editor_fixture.h"
+
+namespace {
+
+using namespace editor_test;
+
+constexpr char kBlock = '\xDB';
+constexpr char kHalf = '\xDD';
+
+std::string Blocks(int n) { return std::string(n, kBlock); }
+
+// No "nan" or "inf" as a word on the screen (as printf writes undefined numbers).
+void ExpectNoNonNumbers(const ScreenMemory& s) {
+  for (int r = 1; r <= 25; ++r) {
+    const std::string row = RowText(s, r);
+    for (const char* word : {"nan", "inf"})
+      for (size_t at = row.find(word); at != std::string::npos;
+           at = row.find(word, at + 1)) {
+        const bool letterAfter =
+            at + 3 < row.size() && std::isalpha(static_cast<uint8_t>(row[at + 3]));
+        const bool letterBefore =
+            at > 0 && std::isalpha(static_cast<uint8_t>(row[at - 1]));
+        EXPECT_TRUE(letterAfter || letterBefore) << "row " << r << ": " << row;
+      }
+  }
+}
+
+TEST(ExamineText, GraphServingColumnKeepsALongServingOnRow1) {
+  const std::pair<int, int> cases[] = {{0, 45}, {19, 45}, {20, 44}, {25, 39}};
+  for (const auto& [length, column] : cases) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(GraphServingColumn(length), column);
+    EXPECT_LE(column + 16 + length - 1, 79);
+  }
+}
+
+TEST(ExamineText, ComparisonLabelsShortenTheServingFirst) {
+  struct Case {
+    std::string serving, name;
+    int width;
+    std::string label;
+  };
+  const Case cases[] = {
+      {"1 cup", "Milk", 32, "1 cup-Milk"},
+      {"1 cup chopped=150 g. each", "Carrots, raw", 32,
+       "1 cup chopped=150 g-Carrots, raw"},
+      {"1 slice=28 g.", "Bread, whole wheat, toast", 32,
+       "1 slic-Bread, whole wheat, toast"},
+      {"1 slice", "Bread, whole wheat, toast", 20, "Bread, whole wheat, "},
+      {"", "Milk", 35, "-Milk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serving + "-" + c.name);
+    EXPECT_EQ(ComparisonLabel(c.serving, c.name, c.width), c.label);
+  }
+}
+
+TEST(ExamineText, PercentOfAGoalOf0IsADash) {
+  EXPECT_EQ(PercentOfGoalText(5, 0, 16, 2), std::string(14, ' ') + "--");
+  EXPECT_EQ(PercentOfGoalText(0, 0, 16, 2), std::string(14, ' ') + "--");
+  EXPECT_EQ(PercentOfGoalText(5, 10, 16, 2), std::string(11, ' ') + "50.00");
+  EXPECT_EQ(PercentOfGoalText(1, 3, 6, 1), "  33.3");
+}
+
+TEST(ExamineText, TheFoodRicherPerCalorie) {
+  struct Case {
+    double a, calA, b, calB;
+    int richer;
+  };
+  const Case cases[] = {
+      {10, 100, 10, 100, 0}, {10, 100, 10, 200, 1}, {10, 200, 10, 100, -1},
+      {10, 0, 50, 100, 1},  // the nutrient without calories: the most per calorie
+      {0, 0, 0, 0, 0},       {0, 0, 5, 100, -1},    {2, 0, 3, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.a << "/" << c.calA << " vs " << c.b << "/" << c.calB);
+    EXPECT_EQ(RicherPerCalorie(c.a, c.calA, c.b, c.calB), c.richer);
+  }
+}
+
+class ExamineTest : public EditorTest {
+ protected:
+  // For goals of 100 the food gives 100%, 61%, 60.7%, 125% and 0% of them.
+  void SetUp() override {
+    EditorTest::SetUp();
+    for (int j : {kProtein, kCarbohydrates, kFat, kCholesterol}) store.RdaTable(j) = 100;
+  }
+  static FoodRecord GraphFood() {
+    FoodRecord f = Food("Orange", 100, 60.7, 50, "1 fruit");
+    f.Nutrient[kProtein] = 100;
+    f.Nutrient[kCarbohydrates] = 61;
+    f.Nutrient[kCholesterol] = 125;
+    f.Nutrient[kCholesterol + 2] = 0;  // vitamin A
+    return f;
+  }
+};
+
+TEST_F(ExamineTest, AFoodIsShownAnalysedRankedAndGraphedInTheSlotBehindAFullPantry) {
+  WriteLibrary("fruit.lib", {GraphFood()});
+  FullPantry();
+  store.RdaTable(kCholesterol + 3) = 0;  // vitamin C: a goal of 0
+  Keys(
+      "1\r"
+      "E1\r"
+      "  "
+      "Q\r"
+      "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(store.FoodCount, PantryCapacity);
+  EXPECT_EQ(store.FoodName[151].str(), "Orange");
+  EXPECT_NEAR(store.NutrientMatrix[151][kSaturatedFat], 60.7 / 2, 1e-9);  // grams
+  EXPECT_FALSE(Saw("Save edited file?"));
+  EXPECT_TRUE(Saw("EXAMINE which entry above? ", 24));
+
+  const ScreenMemory* analysis =
+      ScreenWith("Press any key to display information graphically");
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(RowText(*analysis, 1).substr(0, 19), "Analysis of Orange:");
+  EXPECT_NE(RowText(*analysis, 2).find("RANK"), std::string::npos);
+  EXPECT_EQ(AttrAt(*analysis, 25, 1), 0x70);
+
+  const ScreenMemory* graph =
+      ScreenWith("Press any key to return to food selection menu.");
+  ASSERT_NE(graph, nullptr);
+  const ScreenMemory& g = *graph;
+  EXPECT_EQ(RowText(g, 1),
+            "Analysis of Orange" + std::string(26, ' ') + "Serving size is 1 fruit");
+  EXPECT_EQ(AttrAt(g, 1, 13), 0x70);
+  EXPECT_EQ(AttrAt(g, 1, 45), 0x07);
+  EXPECT_EQ(AttrAt(g, 1, 61), 0x70);
+  EXPECT_EQ(RowText(g, 2),
+            "Nutrient         %0   10   20   30   40   50   60   70   80   90   100");
+  EXPECT_EQ(AttrAt(g, 2, 1), 0x70);
+  EXPECT_EQ(RowText(g, 4), "Protein           " + Blocks(50));
+  EXPECT_EQ(RowText(g, 5), "Carbohydrates     " + Blocks(31));
+  EXPECT_EQ(RowText(g, 6), "Fat               " + Blocks(30) + kHalf);
+  EXPECT_EQ(RowText(g, 8), "Cholesterol       " + Blocks(57) + "PLUS");
+  EXPECT_EQ(RowText(g, 10), "Vitamin A");
+  EXPECT_EQ(RowText(g, 11).substr(0, 18), "Vitamin C         ");  // readable, no nan
+  EXPECT_EQ(RowText(g, 24).substr(0, 18), "Vitamin E         ");
+  EXPECT_EQ(RowText(g, 25), "Press any key to return to food selection menu.");
+  for (const ScreenMemory& s : shown) ExpectNoNonNumbers(s);
+}
+
+TEST_F(ExamineTest, AnEntryOutsideTheListShowsNothing) {
+  WriteLibrary("fruit.lib", {GraphFood()});
+  SetPantry({"Apple"});
+  Keys(
+      "1\r"
+      "E2\r"
+      "E\r"
+      "Q\r"
+      "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_FALSE(Saw("Press any key to display information graphically"));
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+TEST_F(ExamineTest, TheComparisonSideBySideWithTheRicherFoodBright) {
+  FoodRecord milk = Food("Milk", 100, 5, 2, "1 cup");
+  FoodRecord cola = Food("Cola", 0, 0, 0, "12 oz");  // no calories
+  milk.Nutrient[kProtein] = 8;
+  cola.Nutrient[kProtein] = 0;
+  store.RdaTable(kCholesterol + 3) = 0;  // vitamin C: a goal of 0
+  Keys(" ");
+  ShowComparison(store, con, milk, cola);
+  const ScreenMemory& s = backend.Shown();
+  EXPECT_EQ(RowText(s, 1), "1 cup-Milk" + std::string(23, ' ') + "COMPARISON" +
+                               std::string(26, ' ') + "12 oz-Cola");
+  EXPECT_EQ(RowText(s, 2),
+            "1 serving       % of RDA          RDA           1 serving       % of RDA");
+  EXPECT_EQ(AttrAt(s, 2, 1), 0x70);
+  EXPECT_EQ(RowText(s, 3),
+            "100.00            5.00          Calories           0.00            0.00");
+  EXPECT_EQ(RowText(s, 4),
+            "  8.00            8.00          Protein            0.00            0.00");
+  EXPECT_EQ(AttrAt(s, 4, 1), 0x0F);  // milk gives protein, cola none
+  EXPECT_EQ(AttrAt(s, 4, 50), 0x07);
+  EXPECT_EQ(AttrAt(s, 4, 33), 0x07);  // the name never
+  EXPECT_EQ(AttrAt(s, 5, 1), 0x07);   // carbohydrates: cola has some without calories
+  EXPECT_EQ(AttrAt(s, 5, 50), 0x0F);
+  EXPECT_EQ(RowText(s, 11),
+            "  1.00              --          Vitamin C          1.00              --");
+  EXPECT_EQ(TextAt(s, 25, 47, 26), "Press any key to continue.");
+  EXPECT_EQ(AttrAt(s, 25, 47), 0x70);
+  ExpectNoNonNumbers(s);
+}
+
+TEST_F(ExamineTest, AFoodComparedWithItselfBrightensNothing) {
+  const FoodRecord milk = Food("Milk", 100, 5, 2, "1 cup");
+  Keys(" ");
+  ShowComparison(store, con, milk, milk);
+  const ScreenMemory& s = backend.Shown();
+  for (int r = 3; r <= 24; ++r) {
+    EXPECT_EQ(AttrAt(s, r, 1), 0x07) << r;
+    EXPECT_EQ(AttrAt(s, r, 55), 0x07) << r;
+  }
+}
+
+class CompareFoodsTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    WriteLibrary("a.lib", {Food("Milk", 100, 5, 40), Food("Oats", 40, 0, 0)});
+    WriteLibrary("b.lib", {Food("Honey", 60, 0, 0, "1 tbsp")});
+    SetPantry({"Apple"});
+  }
+};
+
+TEST_F(CompareFoodsTest, TwoFoodsFromTwoLibraries) {
+  Keys(
+      "3\r"
+      "1\r"
+      "q"
+      "\r"
+      "1\r"
+      " "
+      "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  const ScreenMemory* s = ScreenWith("COMPARISON");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(TextAt(*s, 1, 1, 10), "1 cup-Milk");
+  EXPECT_EQ(TextAt(*s, 1, 68, 12), "1 tbsp-Honey");
+  EXPECT_TRUE(Saw("Select comparison food or press 'Q' to exit", 23));
+  EXPECT_FALSE(Saw("Save edited file?"));
+}
+
+TEST_F(CompareFoodsTest, TwoFoodsFromOneLibrary) {
+  Keys(
+      "3\r"
+      "2\r"
+      "1\r"
+      " "
+      "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  const ScreenMemory* s = ScreenWith("COMPARISON");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(TextAt(*s, 1, 1, 10), "1 cup-Oats");
+  EXPECT_EQ(TextAt(*s, 1, 70, 10), "1 cup-Milk");
+}
+
+TEST_F(CompareFoodsTest, OneFoodAndThenQuitComparesNothing) {
+  Keys(
+      "3\r"
+      "1\r"
+      "9\r"
+      "q"
+      "q"
+      "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_FALSE(Saw("COMPARISON"));
+}
+
+}  // namespace

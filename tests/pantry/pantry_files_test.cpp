@@ -1,0 +1,147 @@
+#include "pantry/pantry_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fatal.h"
+#include "platform/scripted_backend.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_text.h"
+
+namespace {
+
+FoodRecord Food(const std::string& name, double fat, double satFat) {
+  FoodRecord f;
+  f.Name = name;
+  f.Serving = "1 cup=245 g.";
+  for (int j = 1; j <= kNutrientCount; ++j) f.Nutrient[j] = j;
+  f.Nutrient[kFat] = fat;
+  f.Nutrient[kSaturatedFat] = satFat;  // as a file holds it: percent
+  return f;
+}
+
+std::string Bytes(const std::vector<FoodRecord>& foods) {
+  std::string bytes;
+  for (const FoodRecord& f : foods) {
+    const auto b = EncodeFoodRecord(f);
+    bytes.append(reinterpret_cast<const char*>(b->data()), b->size());
+  }
+  return bytes;
+}
+
+class PantryFilesTest : public ::testing::Test {
+ protected:
+  ScratchDirectory dir;
+  ScriptedBackend backend;
+  Console con{backend};
+  Store store;
+};
+
+TEST_F(PantryFilesTest, LoadsTheNamedFileWithSaturatedFatInGrams) {
+  dir.WriteFile("MARY.FLB", Bytes({Food("Apple", 10, 40), Food("Bread", 0, 55)}));
+  store.InputLine = "Mary.flb";
+  store.RdaTable(1) = 2000;
+  store.TestDiet[1] = 1.5;
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 2);
+  EXPECT_EQ(store.FoodName[1].str(), "Apple");
+  EXPECT_EQ(store.ServingText[2].str(), "1 cup=245 g.");
+  EXPECT_DOUBLE_EQ(store.NutrientMatrix[1][kSaturatedFat], 4.0);
+  EXPECT_EQ(store.NutrientMatrix[2][kSaturatedFat],
+            0.0);  // fat 0: 0 g whatever the file says
+  EXPECT_EQ(store.NutrientMatrix[2][kCalories], 1.0);
+  EXPECT_EQ(store.RdaTable(1), 2000);
+  EXPECT_EQ(store.TestDiet[1], 1.5);
+  EXPECT_TRUE(backend.Delays().empty());
+}
+
+TEST_F(PantryFilesTest, MissingPantryShowsTheNoticeAndLoadsTheSample) {
+  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
+                              Bytes({Food("Corn", 1, 10)}));
+  std::vector<ScreenMemory> shown;
+  backend.onShow = [&](const ScreenMemory& s) { shown.push_back(s); };
+  store.InputLine = "Nobody.flb";
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 1);
+  ASSERT_EQ(backend.Delays(), std::vector<int>{10000});
+  ASSERT_EQ(shown.size(), 1u);
+  const ScreenMemory& s = shown[0];
+  EXPECT_EQ(TextAt(s, 10, 10, 47), "I don't have a customized personal food library");
+  EXPECT_EQ(TextAt(s, 11, 10, 44), "(\"pantry\") for you, so I am loading a sample");
+  EXPECT_EQ(TextAt(s, 15, 10, 19), "to customize your f");
+  EXPECT_EQ(s.At(9, 8).ch, 0xC9);  // framed in blinking reverse
+  EXPECT_EQ(AttrAt(s, 9, 8), 0xF0);
+  EXPECT_FALSE(ScratchDirectory::ReadFile("Nobody.flb").has_value());  // nothing written
+}
+
+TEST_F(PantryFilesTest, NoSamplePantryEitherIsAFatalError) {
+  store.InputLine = "Nobody.flb";
+  try {
+    LoadPantry(store, con);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.code, kErrFileNotFound);
+  }
+}
+
+TEST_F(PantryFilesTest, EmptyFileGivesAnEmptyPantry) {
+  dir.WriteFile("e.flb", "");
+  store.FoodCount = 5;
+  store.InputLine = "e.flb";
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 0);
+}
+
+TEST_F(PantryFilesTest, PartRecordIsAFatalErrorBeforeAnythingChanges) {
+  dir.WriteFile("p.flb", Bytes({Food("Apple", 1, 1)}) + "x");
+  store.FoodCount = 3;
+  store.InputLine = "p.flb";
+  EXPECT_THROW(LoadPantry(store, con), FatalError);
+  EXPECT_EQ(store.FoodCount, 3);
+}
+
+TEST_F(PantryFilesTest, MoreThan150FoodsLoadsTheFirst150AndSaysSo) {
+  std::vector<FoodRecord> foods;
+  for (int i = 0; i < 152; ++i) foods.push_back(Food("Food " + std::to_string(i), 1, 1));
+  dir.WriteFile("big.flb", Bytes(foods));
+  store.InputLine = "big.flb";
+  std::string notice;
+  backend.onKeyWait = [&](const ScreenMemory& s) { notice = RowText(s, 11); };
+  backend.Type(" ");
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 150);
+  EXPECT_EQ(store.FoodName[150].str(), "Food 149");
+  EXPECT_NE(notice.find("first 150"), std::string::npos);
+  EXPECT_NE(notice.find("other 2"), std::string::npos);
+}
+
+TEST_F(PantryFilesTest, SavingGivesBackTheFileByteForByte) {
+  const std::string bytes = Bytes({Food("Apple", 3, 37.5), Food("Bread", 0, 12)});
+  dir.WriteFile("a.flb", bytes);
+  store.InputLine = "a.flb";
+  LoadPantry(store, con);
+  auto out = OutFile::Create("b.flb");
+  ASSERT_TRUE(out);
+  WritePantryFile(store, *out);
+  // Fat 0 writes the in-memory 0 g, not the file's 12.
+  std::string expected = Bytes({Food("Apple", 3, 37.5), Food("Bread", 0, 0)});
+  EXPECT_EQ(ScratchDirectory::ReadFile("b.flb"), expected);
+}
+
+TEST_F(PantryFilesTest, LibrariesKeepTheFileFormAndAtMost50) {
+  std::vector<FoodRecord> foods;
+  for (int i = 0; i < 51; ++i) foods.push_back(Food("Lib " + std::to_string(i), 2, 50));
+  dir.WriteFile("fruit.lib", Bytes(foods));
+  auto in = InFile::Open("fruit.lib");
+  ASSERT_TRUE(in);
+  LibraryList list;
+  backend.Type(" ");
+  ReadLibrary(con, *in, list);
+  EXPECT_EQ(list.LibraryCount, 50);
+  EXPECT_EQ(list.Entries[1].Nutrient[kSaturatedFat], 50);
+  EXPECT_EQ(TakeLibraryFood(list, 1).Nutrient[kSaturatedFat], 1.0);
+  list.LibraryCount = 2;
+  WriteLibraryFile("small.lib", list);
+  EXPECT_EQ(ScratchDirectory::ReadFile("small.lib"), Bytes({foods[0], foods[1]}));
+}
+
+}  // namespace

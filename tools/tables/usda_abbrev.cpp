@@ -1,0 +1,182 @@
+#include "tools/tables/usda_abbrev.h"
+
+#include "core/nutrients.h"
+
+namespace {
+
+// The position of a field in kSourceFields, found when compiling (a name that is not
+// there does not compile).
+consteval int FieldIndex(std::string_view name) {
+  for (int k = 0; k < kSourceFieldCount; ++k) {
+    if (kSourceFields[k].name == name) return k;
+  }
+  throw "no such field";
+}
+
+constexpr int kRetinol = FieldIndex("Retinol");
+constexpr int kBetaCarot = FieldIndex("Beta_Carot");
+constexpr int kAlphaCarot = FieldIndex("Alpha_Carot");
+constexpr int kBetaCrypt = FieldIndex("Beta_Crypt");
+constexpr int kVitAIu = FieldIndex("Vit_A_IU");
+static_assert(kVitAIu - kRetinol == 4, "the vitamin A fields stand together");
+
+// The source field of each nutrient j; vitamin A (j = 8) is computed.
+constexpr int kVitaminA = 8;
+constexpr std::array<int, kNutrientCount + 1> kFieldOfNutrient = {
+    -1,
+    FieldIndex("Energ_Kcal"),
+    FieldIndex("Protein"),
+    FieldIndex("Carbohydrt"),
+    FieldIndex("Lipid_Tot"),
+    FieldIndex("FA_Sat"),
+    FieldIndex("Cholestrl"),
+    FieldIndex("Fiber_TD"),
+    -1,
+    FieldIndex("Vit_C"),
+    FieldIndex("Thiamin"),
+    FieldIndex("Riboflavin"),
+    FieldIndex("Niacin"),
+    FieldIndex("Vit_B6"),
+    FieldIndex("Vit_B12"),
+    FieldIndex("Folate_Tot"),
+    FieldIndex("Sodium"),
+    FieldIndex("Calcium"),
+    FieldIndex("Iron"),
+    FieldIndex("Potassium"),
+    FieldIndex("Zinc"),
+    FieldIndex("Magnesium"),
+    FieldIndex("Vit_E"),
+};
+
+bool Empty(const UsdaFood& food, int field) { return food.per100g[field].empty(); }
+
+double Figure(const UsdaFood& food, int field) {
+  if (Empty(food, field)) return 0;
+  return ParseDecimal(food.per100g[field]).value_or(0);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+    line.remove_suffix(1);
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = line.find('^', start);
+    std::string_view field = line.substr(
+        start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (field.size() >= 2 && field.front() == '~' && field.back() == '~') {
+      field = field.substr(1, field.size() - 2);
+    }
+    fields.emplace_back(field);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (fields.size() != kAbbrevColumnCount) return std::nullopt;
+  return fields;
+}
+
+std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error) {
+  AbbrevTable table;
+  int line = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (row.empty() || row == "\r") continue;
+    auto fields = SplitAbbrevLine(row);
+    if (!fields) {
+      error = {line, "a food of the table has " + std::to_string(kAbbrevColumnCount) +
+                         " fields separated by ^"};
+      return std::nullopt;
+    }
+    for (const auto& field : kSourceFields) {
+      const std::string& figure = (*fields)[field.column - 1];
+      if (!figure.empty() && !ParseDecimal(figure)) {
+        error = {line, std::string(field.name) + ": \"" + figure + "\" is not a number"};
+        return std::nullopt;
+      }
+    }
+    std::string ndb = (*fields)[0];
+    table.emplace(std::move(ndb), std::move(*fields));
+  }
+  return table;
+}
+
+bool IsAnimalGroup(std::string_view ndb) {
+  // NDB numbers 23xxx are beef as well (group 13).
+  static constexpr std::string_view kAnimalGroups[] = {"01", "05", "07", "10",
+                                                       "13", "15", "17", "23"};
+  for (auto group : kAnimalGroups) {
+    if (ndb.substr(0, 2) == group) return true;
+  }
+  return false;
+}
+
+UsdaFood FromAbbrevRow(UsdaFood pick, const std::vector<std::string>& row) {
+  for (int k = 0; k < kSourceFieldCount; ++k) {
+    pick.per100g[k] = row[kSourceFields[k].column - 1];
+  }
+  // The table's own short description says which food the figures are.
+  const std::string empty = EmptyFieldNote(pick);
+  pick.note = row[1] + (empty.empty() ? "" : "; " + empty);
+  return pick;
+}
+
+bool VitaminAFromIu(const UsdaFood& food) {
+  return Empty(food, kBetaCarot) && Empty(food, kAlphaCarot) && Empty(food, kBetaCrypt) &&
+         !Empty(food, kVitAIu);
+}
+
+std::string EmptyFieldNote(const UsdaFood& food) {
+  std::string empty;
+  for (int k = 0; k < kSourceFieldCount; ++k) {
+    const bool usedForVitaminA = k >= kRetinol && k <= kVitAIu;
+    if (usedForVitaminA || !Empty(food, k)) continue;
+    empty += (empty.empty() ? "" : " ") + std::string(kSourceFields[k].name);
+  }
+  std::string note;
+  if (!empty.empty()) note = "empty in the table, taken as 0: " + empty;
+  const bool noCarotenoids =
+      Empty(food, kBetaCarot) && Empty(food, kAlphaCarot) && Empty(food, kBetaCrypt);
+  std::string vitaminA;
+  if (VitaminAFromIu(food)) {
+    vitaminA =
+        food.animal ? "vitamin A from Vit_A_IU / 3.33" : "vitamin A from Vit_A_IU / 10";
+    if (!Empty(food, kRetinol)) vitaminA += " (Retinol not used)";
+  } else if (noCarotenoids) {
+    vitaminA = Empty(food, kRetinol) ? "no vitamin A figures, taken as 0"
+                                     : "vitamin A from Retinol alone";
+  } else {
+    std::string missing;
+    for (int k : {kRetinol, kBetaCarot, kAlphaCarot, kBetaCrypt}) {
+      if (Empty(food, k))
+        missing += (missing.empty() ? "" : " ") + std::string(kSourceFields[k].name);
+    }
+    if (!missing.empty()) vitaminA = "vitamin A with " + missing + " taken as 0";
+  }
+  if (!vitaminA.empty()) note += (note.empty() ? "" : "; ") + vitaminA;
+  return note;
+}
+
+double RetinolEquivalents(const UsdaFood& food) {
+  if (VitaminAFromIu(food)) return Figure(food, kVitAIu) / (food.animal ? 3.33 : 10.0);
+  return Figure(food, kRetinol) + Figure(food, kBetaCarot) / 6 +
+         (Figure(food, kAlphaCarot) + Figure(food, kBetaCrypt)) / 12;
+}
+
+FoodRecord ServingOf(const UsdaFood& food) {
+  FoodRecord record;
+  record.Name.Assign(food.name);
+  record.Serving.Assign(food.serving);
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    const double per100g =
+        j == kVitaminA ? RetinolEquivalents(food) : Figure(food, kFieldOfNutrient[j]);
+    record.Nutrient[j] = (per100g * food.grams) / 100;
+  }
+  return record;
+}

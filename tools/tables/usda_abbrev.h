@@ -1,0 +1,78 @@
+// The USDA Standard Reference abbreviated table (ABBREV.txt: one food a line, fields
+// separated by "^", texts between "~", figures per 100 g) and how its figures become the
+// 22 values of one serving of a food.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/food_record.h"
+#include "tools/tables/csv_text.h"
+
+inline constexpr int kAbbrevColumnCount = 53;
+
+// The table's fields we keep, in the order of the source files, with their column in
+// the table (1-based, as the table's documentation counts).
+struct AbbrevField {
+  std::string_view name;
+  int column;
+};
+inline constexpr int kSourceFieldCount = 26;
+inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
+    {"Energ_Kcal", 4},  {"Protein", 5},      {"Carbohydrt", 8},  {"Lipid_Tot", 6},
+    {"FA_Sat", 45},     {"Cholestrl", 48},   {"Fiber_TD", 9},    {"Retinol", 35},
+    {"Beta_Carot", 37}, {"Alpha_Carot", 36}, {"Beta_Crypt", 38}, {"Vit_A_IU", 33},
+    {"Vit_C", 21},      {"Thiamin", 22},     {"Riboflavin", 23}, {"Niacin", 24},
+    {"Vit_B6", 26},     {"Vit_B12", 32},     {"Folate_Tot", 27}, {"Sodium", 16},
+    {"Calcium", 11},    {"Iron", 12},        {"Potassium", 15},  {"Zinc", 17},
+    {"Magnesium", 13},  {"Vit_E", 41},
+}};
+
+// The fields of one line of the table, tildes taken off, or nothing when the line does
+// not have 53 fields.
+std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
+
+// Every food of the table by its NDB number ("01001"), each its 53 fields.
+using AbbrevTable = std::map<std::string, std::vector<std::string>, std::less<>>;
+std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error);
+
+// One food chosen from the table: what the system will call it and one serving, and the
+// table's figures per 100 g as text (empty where the table has no value).
+struct UsdaFood {
+  int line = 0;  // where it stands in its source file
+  std::string ndb;
+  std::string name;
+  std::string serving;
+  double grams = 0;  // weight of one serving
+  bool animal = false;
+  std::array<std::string, kSourceFieldCount> per100g{};
+  std::string note;
+};
+
+// Foods of animal origin by the food group in the first two digits of the NDB number
+// (dairy and egg, poultry, sausages, pork, beef, fish, lamb and game, and the beef of
+// 23xxx); numbers of mixed groups (42xxx, 43xxx) need the Origin column. These take their
+// vitamin A from IU at 3.33 IU per RE, plant foods at 10.
+bool IsAnimalGroup(std::string_view ndb);
+
+// The chosen food with its figures from the table's row, and a note: the table's short
+// description, then EmptyFieldNote when it says anything.
+UsdaFood FromAbbrevRow(UsdaFood pick, const std::vector<std::string>& row);
+
+// What the food's note should say of the table's empty fields ("" when none matter).
+std::string EmptyFieldNote(const UsdaFood& food);
+
+// Vitamin A in retinol equivalents per 100 g: Retinol + Beta_Carot / 6 +
+// (Alpha_Carot + Beta_Crypt) / 12; when the three carotenoids are all empty,
+// Vit_A_IU / 3.33 (animal) or / 10 (plant); empty fields count as 0.
+double RetinolEquivalents(const UsdaFood& food);
+// True when RetinolEquivalents takes the IU figure.
+bool VitaminAFromIu(const UsdaFood& food);
+
+// One serving of the food in working form (saturated fat in grams): each figure per
+// 100 g times grams / 100.
+FoodRecord ServingOf(const UsdaFood& food);
