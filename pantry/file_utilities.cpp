@@ -133,19 +133,17 @@ void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
   // A file that is not whole records, the description first, is refused before any of it
   // reaches the test diet.
   const long size = file->Size();
-  if (size < kSavedDietRecordSize || size % kSavedDietRecordSize != 0)
-    RuntimeError(kErrReadPastEnd);
-  SavedDietBytes buffer{};
-  file->ReadRecord(buffer.data(), buffer.size());
-  store.InputLine = DecodeSavedDietRecord(buffer).Text;
-  // The end is tested before each food record, so a file holding only its description
-  // gives an empty diet.
-  while (file->ReadRecord(buffer.data(), buffer.size())) {
-    if (AddSavedServings(store, DecodeSavedDietRecord(buffer))) continue;
+  std::vector<uint8_t> bytes(std::max(size, 0L));
+  if (size > 0) file->ReadRecord(bytes.data(), bytes.size());
+  file.reset();
+  const SavedDietContents diet = DecodeSavedDiet(bytes);
+  if (!diet.Whole) RuntimeError(kErrReadPastEnd);
+  store.InputLine = diet.Records[0].Text;
+  for (size_t k = 1; k < diet.Records.size(); ++k) {
+    if (AddSavedServings(store, diet.Records[k])) continue;
     con.Write("\a");
     con.WriteLn("   ERROR--Mismatch between test diet and food pantry!");
   }
-  file.reset();
 
   con.WriteLn("Test diet retrieved successfully.");
   con.WriteLn();

@@ -1,13 +1,10 @@
 #include "pantry/pantry_files.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "console/primitives.h"
 #include "core/format.h"
-#include "core/real48.h"
 #include "platform/codepage.h"
 #include "platform/fatal.h"
 
@@ -51,50 +48,23 @@ void ShowLeftOut(Console& con, const std::string& fileName, int kept, long leftO
   con.ReadKey();
 }
 
-// Reads every record of an open food file, at most `capacity` of them. The length must
-// be a whole number of records: a part record is the run-time error 100, before anything
-// is taken from the file.
-std::vector<FoodRecord> ReadFoodRecords(InFile& file, int capacity, long& leftOut) {
-  const long size = file.Size();
-  if (size < 0 || size % kFoodRecordSize != 0) RuntimeError(kErrReadPastEnd);
-  const long count = size / kFoodRecordSize;
-  leftOut = std::max(0L, count - capacity);
-  std::vector<FoodRecord> records;
-  FoodRecordBytes buffer{};
-  while (static_cast<long>(records.size()) < std::min<long>(count, capacity) &&
-         file.ReadRecord(buffer.data(), buffer.size()))
-    records.push_back(DecodeFoodRecord(buffer));
-  return records;
-}
-
-// Values a file cannot hold are written as the nearest it can (a recipe of huge amounts
-// must not make a file unwritable).
-FoodRecordBytes EncodeForFile(FoodRecord record) {
-  for (int j = 1; j <= kNutrientCount; ++j) {
-    double& v = record.Nutrient[j];
-    if (std::isnan(v)) v = 0;
-    v = std::clamp(v, -kReal48Max, kReal48Max);
-  }
-  return *EncodeFoodRecord(record);
-}
-
-void WriteRecord(OutFile& file, const FoodRecord& record) {
-  const FoodRecordBytes bytes = EncodeForFile(record);
-  file.Write(bytes.data(), bytes.size());
+// A file that is not whole records is the run-time error 100, before anything is taken
+// from it.
+std::vector<FoodRecord> TakeWholeFile(const FoodFileContents& contents) {
+  if (!contents.Whole) RuntimeError(kErrReadPastEnd);
+  return contents.Foods;
 }
 
 }  // namespace
 
 void LoadPantry(Store& store, Console& con) {
-  int error = 0;
-  std::optional<InFile> file = InFile::Open(store.InputLine, &error);
-  if (!file) {
+  FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
+  if (contents.OpenError != 0) {
     ShowSamplePantryNotice(con);
-    file = InFile::Open("sample.flb", &error);
-    if (!file) RuntimeError(error);
+    contents = ReadFoodFile("sample.flb", PantryCapacity);
+    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
   }
-  long leftOut = 0;
-  const std::vector<FoodRecord> records = ReadFoodRecords(*file, PantryCapacity, leftOut);
+  const std::vector<FoodRecord> records = TakeWholeFile(contents);
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
     const FoodRecord working = ToWorkingForm(records[k]);
@@ -104,42 +74,18 @@ void LoadPantry(Store& store, Console& con) {
       store.NutrientMatrix[n][j] = working.Nutrient[j];
   }
   store.FoodCount = static_cast<int>(records.size());
-  if (leftOut > 0)
-    ShowLeftOut(con, BaseName(file->Path()), PantryCapacity, leftOut, "foods");
+  if (contents.LeftOut > 0)
+    ShowLeftOut(con, BaseName(contents.Path), PantryCapacity, contents.LeftOut, "foods");
 }
 
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {
   con.ClearScreen();
-  long leftOut = 0;
-  const std::vector<FoodRecord> records = ReadFoodRecords(file, LibraryCapacity, leftOut);
+  const FoodFileContents contents = ReadFoodFile(file, LibraryCapacity);
+  const std::vector<FoodRecord> records = TakeWholeFile(contents);
   for (size_t k = 0; k < records.size(); ++k) list.Entries[k + 1] = records[k];
   list.LibraryCount = static_cast<int>(records.size());
-  if (leftOut > 0) {
-    ShowLeftOut(con, BaseName(file.Path()), LibraryCapacity, leftOut, "foods");
+  if (contents.LeftOut > 0) {
+    ShowLeftOut(con, BaseName(contents.Path), LibraryCapacity, contents.LeftOut, "foods");
     con.ClearScreen();
   }
-}
-
-FoodRecord TakeLibraryFood(const LibraryList& list, int k) {
-  return ToWorkingForm(list.Entries[k]);
-}
-
-void WritePantryFile(const Store& store, OutFile& file) {
-  for (int i = 1; i <= store.FoodCount; ++i) {
-    FoodRecord food;
-    food.Name = store.FoodName[i];
-    food.Serving = store.ServingText[i];
-    for (int j = 1; j <= kNutrientCount; ++j)
-      food.Nutrient[j] = store.NutrientMatrix[i][j];
-    WriteRecord(file, ToFileForm(food));
-  }
-  file.Close();
-}
-
-void WriteLibraryFile(std::string_view fileName, const LibraryList& list) {
-  int error = 0;
-  std::optional<OutFile> file = OutFile::Create(fileName, &error);
-  if (!file) RuntimeError(error);
-  for (int k = 1; k <= list.LibraryCount; ++k) WriteRecord(*file, list.Entries[k]);
-  file->Close();
 }

@@ -9,7 +9,7 @@
 #include "core/format.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
-#include "person/goals_file.h"
+#include "records/goals_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "console/text_viewer.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
-#include "person/goals_file.h"
+#include "records/goals_file.h"
 #include "platform/fatal.h"
 
 namespace {

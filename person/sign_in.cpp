@@ -1,7 +1,7 @@
 #include "person/sign_in.h"
 
 #include "console/primitives.h"
-#include "person/goals_file.h"
+#include "records/goals_file.h"
 #include "person/questionnaire.h"
 #include "platform/fatal.h"
 #include "platform/files.h"

@@ -33,10 +33,11 @@ struct TableFood {
 
 enum class FoodTableFault {
   kNone,
-  kNotATable,   // too short for the header, or the header is not the table's
-  kTruncated,   // the file ends inside a food, or holds fewer foods than the count
-  kTrailing,    // bytes after the last counted food
-  kBadRecord,   // a text longer than 255 bytes or a value outside the Real48 range (encode)
+  kNotATable,  // too short for the header, or the header is not the table's
+  kTruncated,  // the file ends inside a food, or holds fewer foods than the count
+  kTrailing,   // bytes after the last counted food
+  kBadRecord,  // a text longer than 255 bytes or a value outside the Real48 range
+               // (encode)
 };
 
 struct FoodTableRead {

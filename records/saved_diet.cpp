@@ -28,6 +28,24 @@ SavedDietRecord DecodeSavedDietRecord(const uint8_t* bytes) {
   return record;
 }
 
+SavedDietContents DecodeSavedDiet(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kSavedDietRecordSize || bytes.size() % kSavedDietRecordSize != 0)
+    return {{}, false};
+  SavedDietContents contents;
+  for (size_t at = 0; at < bytes.size(); at += kSavedDietRecordSize)
+    contents.Records.push_back(DecodeSavedDietRecord(bytes.data() + at));
+  return contents;
+}
+
+std::vector<uint8_t> EncodeSavedDiet(std::span<const SavedDietRecord> records) {
+  std::vector<uint8_t> bytes;
+  for (const SavedDietRecord& record : records) {
+    const SavedDietBytes one = EncodeSavedDietRecord(record);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  return bytes;
+}
+
 std::vector<SavedDietRecord> SavedDietOf(const Store& store,
                                          const FoodText& description) {
   std::vector<SavedDietRecord> records{{description, 0}};

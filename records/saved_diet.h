@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/store.h"
@@ -35,6 +36,15 @@ SavedDietRecord DecodeSavedDietRecord(const uint8_t* bytes);
 inline SavedDietRecord DecodeSavedDietRecord(const SavedDietBytes& bytes) {
   return DecodeSavedDietRecord(bytes.data());
 }
+
+// The records of a whole saved diet: its bytes must be whole records with the
+// description first, or nothing is taken.
+struct SavedDietContents {
+  std::vector<SavedDietRecord> Records;  // the description first, then the foods
+  bool Whole = true;
+};
+SavedDietContents DecodeSavedDiet(std::span<const uint8_t> bytes);
+std::vector<uint8_t> EncodeSavedDiet(std::span<const SavedDietRecord> records);
 
 // What saving writes: the description, then the pantry foods 1..FoodCount whose TestDiet
 // servings are above 0, in pantry order.

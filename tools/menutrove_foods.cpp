@@ -8,16 +8,21 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/nutrients.h"
 #include "core/real48.h"
 #include "core/store.h"
-#include "person/goals_file.h"
+#include "platform/codepage.h"
+#include "records/food_file.h"
 #include "records/food_record.h"
+#include "records/goals_file.h"
+#include "records/saved_diet.h"
 #include "records/sort_key.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
@@ -37,8 +42,6 @@ constexpr const char* kUsage =
     "  make ABBREV PICKS FOODFILE   a food file of the picked foods from the table\n"
     "  build SOURCE FOODFILE        a food file from a source CSV\n";
 
-constexpr int kDietRecordSize = 32;
-
 // Each failure is reported once, where it is found, and ends the command.
 struct Failure {};
 
@@ -49,6 +52,10 @@ struct Failure {};
 
 [[noreturn]] void Fail(const std::string& file, const TextError& error) {
   Fail(file + ":" + std::to_string(error.line) + ": " + error.message);
+}
+
+std::span<const uint8_t> AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -102,22 +109,19 @@ std::string LowerExtension(const std::string& path) {
 }
 
 // The foods of a food file in file form, in file order.
-std::vector<FoodRecord> ReadFoodFile(const std::string& path) {
+std::vector<FoodRecord> ReadFoods(const std::string& path) {
   const std::string bytes = ReadWholeFile(path);
-  if (bytes.size() % kFoodRecordSize != 0) {
+  FoodFileContents contents =
+      DecodeFoodFile(AsBytes(bytes), std::numeric_limits<int>::max());
+  if (!contents.Whole) {
     Fail(path + ": " + std::to_string(bytes.size()) + " bytes is not a whole number of " +
          std::to_string(kFoodRecordSize) + "-byte food records");
   }
-  std::vector<FoodRecord> foods;
-  for (size_t at = 0; at < bytes.size(); at += kFoodRecordSize) {
-    foods.push_back(
-        DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at)));
-  }
-  return foods;
+  return std::move(contents.Foods);
 }
 
 // Foods in file form; a .flb or .lib file is held to what the program can load.
-void WriteFoodFile(const std::string& path, const std::vector<FoodRecord>& foods) {
+void WriteFoods(const std::string& path, const std::vector<FoodRecord>& foods) {
   const std::string ext = LowerExtension(path);
   const int capacity = ext == ".flb"   ? PantryCapacity
                        : ext == ".lib" ? LibraryCapacity
@@ -126,13 +130,11 @@ void WriteFoodFile(const std::string& path, const std::vector<FoodRecord>& foods
     Fail(path + ": " + std::to_string(foods.size()) + " foods; a " + ext +
          " file holds at most " + std::to_string(capacity));
   }
-  std::string bytes;
-  for (const auto& food : foods) {
-    const auto record = EncodeFoodRecord(food);
-    if (!record) Fail(path + ": a value of " + food.Name.str() + " cannot be stored");
-    bytes.append(reinterpret_cast<const char*>(record->data()), record->size());
-  }
-  WriteWholeFile(path, bytes);
+  const FoodFileBytes file = EncodeFoodFile(foods);
+  if (file.Unstorable != 0)
+    Fail(path + ": a value of " + foods[file.Unstorable - 1].Name.str() +
+         " cannot be stored");
+  WriteWholeFile(path, std::string(file.Bytes.begin(), file.Bytes.end()));
 }
 
 // Foods made from the table's figures, for the program: each name once, in SortKey
@@ -178,28 +180,12 @@ std::vector<UsdaFood> PickedFromTable(const std::string& abbrevPath,
   return chosen;
 }
 
-// Catalogue texts are code page 437; the two characters outside ASCII are given as
-// UTF-8 for the terminal.
-std::string Utf8Unit(std::string_view unit) {
-  std::string out;
-  for (char c : unit) {
-    if (c == '\xE6') {
-      out += "\xC2\xB5";  // micro sign
-    } else if (c == '\xE0') {
-      out += "\xCE\xB1";  // alpha
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string RightAligned(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 void ToCsv(const std::vector<std::string>& args) {
-  const std::string csv = WriteFoodCsv(ReadFoodFile(args[0]));
+  const std::string csv = WriteFoodCsv(ReadFoods(args[0]));
   if (args.size() == 2) {
     WriteWholeFile(args[1], csv);
   } else {
@@ -211,44 +197,39 @@ void FromCsv(const std::vector<std::string>& args) {
   TextError error;
   const auto foods = ReadFoodCsv(ReadWholeFile(args[0]), error);
   if (!foods) Fail(args[0], error);
-  WriteFoodFile(args[1], *foods);
+  WriteFoods(args[1], *foods);
 }
 
 void ListDiet(const std::vector<std::string>& args) {
   const std::string bytes = ReadWholeFile(args[0]);
-  if (bytes.empty() || bytes.size() % kDietRecordSize != 0) {
+  const SavedDietContents diet = DecodeSavedDiet(AsBytes(bytes));
+  if (!diet.Whole) {
     Fail(args[0] + ": " + std::to_string(bytes.size()) +
-         " bytes is not a whole number of " + std::to_string(kDietRecordSize) +
+         " bytes is not a whole number of " + std::to_string(kSavedDietRecordSize) +
          "-byte diet records with a description first");
   }
-  std::string out;
-  for (size_t at = 0; at < bytes.size(); at += kDietRecordSize) {
-    const auto* record = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-    const size_t length = std::min<size_t>(record[0], 25);
-    const std::string text(reinterpret_cast<const char*>(record + 1), length);
-    if (at == 0) {
-      out += "Description: " + text + "\nServings  Food\n";
-    } else {
-      out += RightAligned(Real48Text(DecodeReal48(record + 26)), 8) + "  " + text + "\n";
-    }
+  std::string out = "Description: " + diet.Records[0].Text.str() + "\nServings  Food\n";
+  for (size_t k = 1; k < diet.Records.size(); ++k) {
+    out += RightAligned(Real48Text(diet.Records[k].Servings), 8) + "  " +
+           diet.Records[k].Text.str() + "\n";
   }
   Print(out);
 }
 
 void ListGoals(const std::vector<std::string>& args) {
   const std::string bytes = ReadWholeFile(args[0]);
-  if (bytes.size() < kGoalsFileSize) {
+  const std::optional<NutrientRow> goals = DecodeGoals(AsBytes(bytes));
+  if (!goals) {
     Fail(args[0] + ": " + std::to_string(bytes.size()) + " bytes; a goals file holds " +
          std::to_string(kNutrientCount) + " values of 6 bytes");
   }
   std::string out;
   for (int j = 1; j <= kNutrientCount; ++j) {
-    const double goal =
-        DecodeReal48(reinterpret_cast<const uint8_t*>(bytes.data()) + 6 * (j - 1));
     std::string name(NutrientNames[j]);
     name.resize(13, ' ');
     out += RightAligned(std::to_string(j), 2) + "  " + name +
-           RightAligned(Real48Text(goal), 12) + " " + Utf8Unit(NutrientUnits[j]) + "\n";
+           RightAligned(Real48Text((*goals)[j]), 12) + " " +
+           Cp437ToUtf8(NutrientUnits[j]) + "\n";
   }
   Print(out);
 }
@@ -271,14 +252,14 @@ void Extract(const std::vector<std::string>& args) {
 }
 
 void Make(const std::vector<std::string>& args) {
-  WriteFoodFile(args[2], FoodsOf(args[1], PickedFromTable(args[0], args[1])));
+  WriteFoods(args[2], FoodsOf(args[1], PickedFromTable(args[0], args[1])));
 }
 
 void Build(const std::vector<std::string>& args) {
   TextError error;
   auto source = ReadSourceCsv(ReadWholeFile(args[0]), error);
   if (!source) Fail(args[0], error);
-  WriteFoodFile(args[1], FoodsOf(args[0], std::move(*source)));
+  WriteFoods(args[1], FoodsOf(args[0], std::move(*source)));
 }
 
 struct Command {

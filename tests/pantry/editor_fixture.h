@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/store.h"
 #include "pantry/edit_food_library.h"
 #include "platform/scripted_backend.h"
+#include "records/food_file.h"
 #include "records/food_record.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
@@ -33,23 +35,18 @@ inline FoodRecord Food(const std::string& name, double calories = 100, double fa
 }
 
 inline std::string FileBytes(const std::vector<FoodRecord>& foods) {
-  std::string bytes;
-  for (const FoodRecord& f : foods) {
-    const auto b = EncodeFoodRecord(f);
-    bytes.append(reinterpret_cast<const char*>(b->data()), b->size());
-  }
-  return bytes;
+  const FoodFileBytes file = EncodeFoodFile(foods);
+  return std::string(file.Bytes.begin(), file.Bytes.end());
 }
 
-// The records of a food file as stored (saturated fat in percent).
+// The records of a food file as stored (saturated fat in percent); none when the file
+// is missing or not whole records.
 inline std::vector<FoodRecord> ReadFoodFile(const std::string& name) {
-  std::vector<FoodRecord> foods;
   const auto bytes = ScratchDirectory::ReadFile(name);
-  if (!bytes) return foods;
-  for (size_t at = 0; at + kFoodRecordSize <= bytes->size(); at += kFoodRecordSize)
-    foods.push_back(
-        DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes->data() + at)));
-  return foods;
+  if (!bytes) return {};
+  return DecodeFoodFile({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()},
+                        std::numeric_limits<int>::max())
+      .Foods;
 }
 
 inline std::vector<std::string> Names(const std::vector<FoodRecord>& foods) {

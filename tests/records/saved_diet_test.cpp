@@ -156,4 +156,26 @@ TEST(AddSavedServings, AddsToTheFoodOfThatNameOrReportsAMismatch) {
   EXPECT_EQ(store.TestDiet[4], 0);
 }
 
+TEST(SavedDiet, AWholeFileRoundTripsWithItsDescriptionFirst) {
+  const std::vector<SavedDietRecord> records{
+      {"Lunch", 0}, {"Apple", 2}, {"Milk, 2%", 0.5}};
+  const std::vector<uint8_t> bytes = EncodeSavedDiet(records);
+  ASSERT_EQ(bytes.size(), 3u * kSavedDietRecordSize);
+  const SavedDietContents back = DecodeSavedDiet(bytes);
+  EXPECT_TRUE(back.Whole);
+  EXPECT_EQ(back.Records, records);
+}
+
+TEST(SavedDiet, NoDescriptionOrAPartRecordTakesNothing) {
+  const std::vector<uint8_t> whole =
+      EncodeSavedDiet(std::vector<SavedDietRecord>{{"Lunch", 0}, {"Apple", 2}});
+  for (size_t size : {size_t{0}, size_t{31}, size_t{33}, whole.size() - 1}) {
+    SCOPED_TRACE(size);
+    const SavedDietContents got =
+        DecodeSavedDiet(std::span<const uint8_t>(whole.data(), size));
+    EXPECT_FALSE(got.Whole);
+    EXPECT_TRUE(got.Records.empty());
+  }
+}
+
 }  // namespace

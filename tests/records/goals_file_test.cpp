@@ -1,4 +1,4 @@
-#include "person/goals_file.h"
+#include "records/goals_file.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,18 @@ TEST(GoalsFile, EncodesTheGoalsAsTwentyTwoRecordsInCatalogueOrder) {
   put(4, {0x80, 0x00, 0x00, 0x00, 0x00, 0x80});
   put(16, {0x8C, 0x00, 0x00, 0x00, 0x80, 0x3B});
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+}
+
+TEST(GoalsFile, DecodesTheFirstTwentyTwoRecordsOfAtLeast132Bytes) {
+  NutrientRow goals{};
+  for (int j = 1; j <= kNutrientCount; ++j) goals[j] = 10 * j;
+  const GoalsFileBytes bytes = EncodeGoals(goals);
+  std::vector<uint8_t> longer(bytes.begin(), bytes.end());
+  longer.push_back(0x81);
+  EXPECT_EQ(DecodeGoals(bytes), goals);
+  EXPECT_EQ(DecodeGoals(longer), goals);
+  EXPECT_EQ(DecodeGoals(std::span<const uint8_t>(bytes.data(), kGoalsFileSize - 1)),
+            std::nullopt);
 }
 
 TEST(GoalsFile, ValuesBeyondTheRangeAreWrittenAsTheLargestOfTheirSign) {

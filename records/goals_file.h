@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/nutrients.h"
@@ -27,6 +29,10 @@ Real48Bytes GoalRecord(double goal);
 
 // The 22 goals (goals[1..22]) as the file's bytes.
 GoalsFileBytes EncodeGoals(const NutrientRow& goals);
+
+// The 22 goals in a goals file's bytes; nothing when it is shorter than 22 records.
+// Bytes past the 22nd record are ignored.
+std::optional<NutrientRow> DecodeGoals(std::span<const uint8_t> bytes);
 
 // Reads records 1..22 from the start of an open goals file into goals[1..22]. Bytes past
 // the 22nd record are ignored; a file shorter than 22 records is the run-time error 100.

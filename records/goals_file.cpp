@@ -1,4 +1,4 @@
-#include "person/goals_file.h"
+#include "records/goals_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +21,18 @@ GoalsFileBytes EncodeGoals(const NutrientRow& goals) {
   return bytes;
 }
 
-NutrientRow ReadGoals(InFile& file) {
+std::optional<NutrientRow> DecodeGoals(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kGoalsFileSize) return std::nullopt;
   NutrientRow goals{};
-  for (int j = 1; j <= kNutrientCount; ++j) {
-    Real48Bytes record;
-    if (!file.ReadRecord(record.data(), record.size())) RuntimeError(kErrReadPastEnd);
-    goals[j] = DecodeReal48(record);
-  }
+  for (int j = 1; j <= kNutrientCount; ++j)
+    goals[j] = DecodeReal48(bytes.data() + kGoalRecordSize * (j - 1));
   return goals;
+}
+
+NutrientRow ReadGoals(InFile& file) {
+  GoalsFileBytes bytes;
+  if (!file.ReadRecord(bytes.data(), bytes.size())) RuntimeError(kErrReadPastEnd);
+  return *DecodeGoals(bytes);
 }
 
 void WriteGoalsFile(std::string_view name, const NutrientRow& goals) {
