@@ -39,29 +39,29 @@ int RunMainMenu(Store& store, Console& con, Printer& printer) {
   for (;;) {
     con.ClearScreen();
     store.ProgramDiet.fill(0.0);
-    DrawDiamondMenu(con, MainMenu, 1);
+    DrawDiamondMenu(con, MainMenu, kTestDietItem);
     FrameScreenContent(con, kStyleNormal);
-    store.MainMenuChoice = 1;
+    store.MainMenuChoice = kTestDietItem;
     RunDiamondMenu(con, MainMenu, store.MainMenuChoice,
                    "Select activity with arrow keys and <enter>", 19, 15);
     switch (store.MainMenuChoice) {
-      case 1:
+      case kTestDietItem:
         ClearNutrientTotals(store);
         AskKeepPreviousTestDiet(store, con);
         RunTestDiet(store, con, printer);
         break;
-      case 2:
+      case kBuildProgramDietItem:
         BuildProgramDiet(store, con, printer);
         break;
-      case 3:
+      case kDescribeProgramItem:
         CursorOff(con);
         ViewTextFile(con, "infodupe.txt");
         CursorOff(con);
         break;
-      case 4:
+      case kUtilitiesItem:
         RunUtilityMenu(store, con);
         break;
-      case 5:
+      case kQuitMainMenuItem:
         if (QuitProgram(store, con)) {
           con.ClearScreen();
           CursorRestore(con);
@@ -77,27 +77,27 @@ void RunUtilityMenu(Store& store, Console& con) {
   FileList files;  // the picker's list, kept while the menu runs
   for (;;) {
     con.ClearScreen();
-    DrawDiamondMenu(con, UtilityMenu, 2);
+    DrawDiamondMenu(con, UtilityMenu, kEditFoodLibraryItem);
     FrameScreenContent(con, kStyleNormal);
-    int choice = 2;
+    int choice = kEditFoodLibraryItem;
     RunDiamondMenu(con, UtilityMenu, choice, "", 0, 0);
     switch (choice) {
-      case 1:
+      case kChangePersonItem:
         con.ClearScreen();
         CursorOn(con);
         SignIn(store, con, false);
         CursorOff(con);
         break;
-      case 2:
+      case kEditFoodLibraryItem:
         FoodEditMenu(store, con, files);
         break;
-      case 3:
+      case kAlterRdasItem:
         EditGoals(store, con);
         break;
-      case 4:
+      case kFileUtilitiesItem:
         FileUtilities(store, con, files);
         break;
-      case 5:
+      case kQuitUtilityMenuItem:
         return;
     }
   }

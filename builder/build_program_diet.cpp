@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStyleReverseFrame = 3;  // reverse; the bright bit is ignored with it
 constexpr int kTypedLength = 25;
 
 // 7.1: asked on a cleared screen until the answer is greater than 0.
@@ -41,7 +40,7 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   con.WriteLn("A nutritious diet cannot be constructed ");
   TabTo(con, 10);
   con.WriteLn("with the limits you have chosen.");
-  FrameScreenContent(con, kStyleReverseFrame);
+  FrameScreenContent(con, kStyleReverseBright);
   // A key typed ahead is thrown away, both halves of an extended one.
   if (con.KeyPressed()) {
     store.LastKey = con.ReadKey();

@@ -18,7 +18,6 @@ constexpr double kDensityChance = 0.7;      // a random real above this: density
 constexpr double kSodiumRuleThreshold = 0.9;
 constexpr int kMarkColumn = 23;
 constexpr int kSodiumRow = 20;
-constexpr int kStyleReverseFrame = 3;  // reverse; the bright bit is ignored with it
 constexpr long kHundredthsPerDay = 24L * 60 * 60 * 100;
 constexpr double kMinutesPerDay = 24 * 60;
 
@@ -214,7 +213,7 @@ void ShowCalorieNotice(BuilderRun& run, Console& con) {
     con.Write(line);
     con.WriteLn();
   }
-  FrameScreenContent(con, kStyleReverseFrame);
+  FrameScreenContent(con, kStyleReverseBright);
   for (int i = 1; i <= 5; ++i) {
     con.Tone(250 * i, 75);
     con.Delay(75);

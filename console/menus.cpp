@@ -93,6 +93,14 @@ MenuKey ReadMenuKey(Console& con) {
   }
 }
 
+void ReadSubmenuChoiceKey(Console& con, std::string_view allowed, char& key, char& ext) {
+  con.GotoXY(17, 16);
+  con.Write("Enter choice ");
+  CursorOn(con);
+  ReadKeyFrom(con, allowed, key, ext);
+  CursorOff(con);
+}
+
 int DiamondMove(int from, Arrow arrow) {
   //                          from: 1  2  3  4  5
   static constexpr int kUp[] = {0, 3, 1, 5, 1, 1};

@@ -24,6 +24,11 @@ MenuKey ReadMenuKey(Console& con);
 // 5 centre); opposite edges wrap through the centre.
 int DiamondMove(int from, Arrow arrow);
 
+// The "Enter choice " prompt of the numbered submenus (Foodedit Submenu, File
+// Utilities), at column 17 of row 16; the cursor shows while a key of `allowed` is read
+// into key and ext.
+void ReadSubmenuChoiceKey(Console& con, std::string_view allowed, char& key, char& ext);
+
 void DrawBarMenu(Console& con, const MenuTable& menu, int row, int selected);
 void RunBarMenu(Console& con, const MenuTable& menu, int row, int& selection,
                 std::string_view prompt, int promptRow, int promptColumn);

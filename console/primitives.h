@@ -14,6 +14,7 @@
 inline constexpr int kStyleNormal = 0;
 inline constexpr int kStyleReverse = 1;
 inline constexpr int kStyleBright = 2;
+inline constexpr int kStyleReverseBright = 3;  // reverse; its bright bit shows nothing
 inline constexpr int kStyleBlinkReverse = 5;
 inline constexpr int kStyleReverseBlinking = 7;
 inline constexpr int kHotLetter = 99;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPromptRow = 25;
 constexpr int kPromptColumn = 35;
-constexpr int kPromptStyle = 3;  // reverse; its bright bit is ignored
+constexpr int kPromptStyle = kStyleReverseBright;
 constexpr int kNameCapacity = 79;
 constexpr char kEndOfText = 0x1A;  // Ctrl-Z, where a DOS text file ends
 

@@ -21,6 +21,23 @@ struct MenuTable {
 
 extern const MenuTable MainMenu;
 extern const MenuTable UtilityMenu;
+
+// The items of the main and utility menus, as their tables number them.
+enum MainMenuItem {
+  kTestDietItem = 1,
+  kBuildProgramDietItem,
+  kDescribeProgramItem,
+  kUtilitiesItem,
+  kQuitMainMenuItem,
+};
+enum UtilityMenuItem {
+  kChangePersonItem = 1,
+  kEditFoodLibraryItem,
+  kAlterRdasItem,
+  kFileUtilitiesItem,
+  kQuitUtilityMenuItem,
+};
+
 extern const MenuTable TestDietMenu;
 extern const MenuTable MaximizeMenu;
 extern const MenuTable MaximizeEndMenu;

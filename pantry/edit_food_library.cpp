@@ -56,11 +56,7 @@ void DrawSubmenu(Console& con) {
 }
 
 char ReadSubmenuChoice(Store& store, Console& con) {
-  con.GotoXY(17, 16);
-  con.Write("Enter choice ");
-  CursorOn(con);
-  ReadKeyFrom(con, "1234amcqAMCQ", store.LastKey, store.LastExtKey);
-  CursorOff(con);
+  ReadSubmenuChoiceKey(con, "1234amcqAMCQ", store.LastKey, store.LastExtKey);
   switch (store.LastKey) {
     case '2':
     case 'm':

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "console/menus.h"
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "pantry/pantry_files.h"
@@ -11,38 +12,38 @@
 #include "platform/files.h"
 #include "records/saved_diet.h"
 
-namespace {
+    namespace {
 
-constexpr int kFirstChosen = 1;  // both picks start on the first file
+  constexpr int kFirstChosen = 1;  // both picks start on the first file
 
-bool FileChosen(const FileList& files) {
-  return files.Cursor >= 1 && files.Cursor <= files.Count;
-}
-
-bool TestDietHasServings(const Store& store) {
-  return std::any_of(store.TestDiet.begin() + 1,
-                     store.TestDiet.begin() + 1 + store.FoodCount,
-                     [](double servings) { return servings > 0; });
-}
-
-// Asks until a file of the typed name plus ".std" can be created; a name that is not a
-// valid 8.3 name, or a file that cannot be written, brings the question back.
-OutFile CreateDietFile(Store& store, Console& con) {
-  for (;;) {
-    con.ClearScreen();
-    con.GotoXY(10, 10);
-    con.Write("Enter name of file to save diet to: ");
-    store.InputLine = con.ReadLine(FoodText::kCapacity);
-    store.InputLine += ".std";
-    if (std::optional<OutFile> file = OutFile::Create(store.InputLine))
-      return std::move(*file);
+  bool FileChosen(const FileList& files) {
+    return files.Cursor >= 1 && files.Cursor <= files.Count;
   }
-}
 
-void WriteRecord(OutFile& file, const SavedDietRecord& record) {
-  const SavedDietBytes bytes = EncodeSavedDietRecord(record);
-  file.Write(bytes.data(), bytes.size());
-}
+  bool TestDietHasServings(const Store& store) {
+    return std::any_of(store.TestDiet.begin() + 1,
+                       store.TestDiet.begin() + 1 + store.FoodCount,
+                       [](double servings) { return servings > 0; });
+  }
+
+  // Asks until a file of the typed name plus ".std" can be created; a name that is not a
+  // valid 8.3 name, or a file that cannot be written, brings the question back.
+  OutFile CreateDietFile(Store & store, Console & con) {
+    for (;;) {
+      con.ClearScreen();
+      con.GotoXY(10, 10);
+      con.Write("Enter name of file to save diet to: ");
+      store.InputLine = con.ReadLine(FoodText::kCapacity);
+      store.InputLine += ".std";
+      if (std::optional<OutFile> file = OutFile::Create(store.InputLine))
+        return std::move(*file);
+    }
+  }
+
+  void WriteRecord(OutFile & file, const SavedDietRecord& record) {
+    const SavedDietBytes bytes = EncodeSavedDietRecord(record);
+    file.Write(bytes.data(), bytes.size());
+  }
 
 }  // namespace
 
@@ -55,11 +56,7 @@ void FileUtilities(Store& store, Console& con, FileList& files) {
   con.WriteLn("          2. Save test diet");
   con.WriteLn("          3. Retrieve prior test diet");
   FrameScreenContent(con, kStyleNormal);
-  con.GotoXY(17, 16);
-  con.Write("Enter choice ");
-  CursorOn(con);
-  ReadKeyFrom(con, "123csrCSR", store.LastKey, store.LastExtKey);
-  CursorOff(con);
+  ReadSubmenuChoiceKey(con, "123csrCSR", store.LastKey, store.LastExtKey);
   switch (store.LastKey) {
     case '1':
     case 'C':

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kFramedNoticeStyle = 7;  // blinking reverse
-
 void ShowSamplePantryNotice(Console& con) {
   con.ClearScreen();
   con.GotoXY(10, 10);
@@ -21,7 +19,7 @@ void ShowSamplePantryNotice(Console& con) {
   con.WriteLn("         I suggest that you go to the Utilities submenu,");
   con.WriteLn("         Edit food library function to add or delete foods");
   con.WriteLn("         to customize your food list.");
-  FrameScreenContent(con, kFramedNoticeStyle);
+  FrameScreenContent(con, kStyleReverseBlinking);
   con.Delay(10000);
 }
 
