@@ -70,42 +70,48 @@ void Settle(PagerState& s) {
   s.reload = false;
 }
 
-TEST(Pager, PagingDownReloadsOnlyPastTheWindow) {
+// Paging one way through a 40-page text from a settled window: the pages inside the
+// window need no reload, the first page past it does, and the new window follows.
+TEST(Pager, PagingReloadsOnlyPastTheWindow) {
+  struct Case {
+    const char* what;
+    int start;  // current page before paging; its window is settled first
+    int step;   // +1 PgDn, -1 PgUp
+    int firstWithout, lastWithout;  // the pages reached without a reload
+    int first, last;                // the window after the reload
+  };
+  const Case cases[] = {
+      {"down from the first page", 1, +1, 2, 20, 11, 30},
+      {"up from the middle", 25, -1, 24, 15, 4, 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PagerState s = StartPager(40);
+    s.current = c.start;
+    s.reload = true;
+    Settle(s);
+    for (int page = c.firstWithout; page != c.lastWithout + c.step; page += c.step) {
+      SCOPED_TRACE(page);
+      c.step > 0 ? PageDown(s) : PageUp(s);
+      EXPECT_EQ(s.current, page);
+      EXPECT_FALSE(s.reload);
+    }
+    c.step > 0 ? PageDown(s) : PageUp(s);
+    EXPECT_EQ(s.current, c.lastWithout + c.step);
+    EXPECT_TRUE(s.reload);
+    Settle(s);
+    EXPECT_EQ(s.window.first, c.first);
+    EXPECT_EQ(s.window.last, c.last);
+  }
+}
+
+TEST(Pager, StartsOnTheFirstPageWithTheFirstWindowToLoad) {
   PagerState s = StartPager(40);
+  EXPECT_EQ(s.current, 1);
   EXPECT_TRUE(s.reload);
   Settle(s);
   EXPECT_EQ(s.window.first, 1);
   EXPECT_EQ(s.window.last, 20);
-  for (int page = 2; page <= 20; ++page) {
-    PageDown(s);
-    SCOPED_TRACE(page);
-    EXPECT_EQ(s.current, page);
-    EXPECT_FALSE(s.reload);
-  }
-  PageDown(s);
-  EXPECT_EQ(s.current, 21);
-  EXPECT_TRUE(s.reload);
-  Settle(s);
-  EXPECT_EQ(s.window.first, 11);
-  EXPECT_EQ(s.window.last, 30);
-}
-
-TEST(Pager, PagingUpReloadsOnlyBeforeTheWindow) {
-  PagerState s = StartPager(40);
-  s.current = 25;
-  s.reload = true;
-  Settle(s);  // window 15..34
-  for (int page = 24; page >= 15; --page) {
-    PageUp(s);
-    EXPECT_EQ(s.current, page);
-    EXPECT_FALSE(s.reload) << "page " << page;
-  }
-  PageUp(s);
-  EXPECT_EQ(s.current, 14);
-  EXPECT_TRUE(s.reload);
-  Settle(s);
-  EXPECT_EQ(s.window.first, 4);
-  EXPECT_EQ(s.window.last, 23);
 }
 
 TEST(Pager, StopsAtBothEndsWithoutReloading) {

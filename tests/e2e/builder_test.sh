@@ -73,7 +73,5 @@ wait_for "MAIN MENU"
 keys q
 wait_for "Do you want to save your test diet?"
 keys n
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 echo "builder: ok"

@@ -161,9 +161,7 @@ wait_for "UTILITY MENU"
 keys q
 wait_for "MAIN MENU"
 keys q
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 
 # The files written, as CSV (saturated fat in grams).
 (cd "$E2E_DIR" && "$FOODS" to-csv Pat.flb pat.out.csv && "$FOODS" to-csv meats.lib meats.out.csv &&

@@ -150,9 +150,7 @@ keys Enter
 wait_for "Enter description of file."
 type_text "Back to one"
 keys Enter
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 expect_file again.std "$(record "Back to one" $ZERO)$(record "Apple" $TWO)$(
   record "Eggs" $ONE)$(record "Milk" $HALF)"
 "$TOOL" list-diet "$E2E_DIR/again.std" > "$E2E_DIR/listed" || fail "food tool: list-diet"

@@ -80,3 +80,11 @@ expect_exit() {
   [ "$(tmux display -p -t "$E2E_SESSION" '#{cursor_flag}')" = "1" ] ||
     fail "cursor left hidden"
 }
+
+# Answers the quit question with yes and checks the clean end: exit code 0, the
+# terminal restored.
+confirm_quit() {
+  wait_for "Do you really want to quit Menutrove? (y/n)"
+  keys y
+  expect_exit 0
+}

@@ -82,7 +82,5 @@ expect_absent "Save revised RDAs"
 keys q
 wait_for "MAIN MENU"
 keys Q
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 echo "person: ok"

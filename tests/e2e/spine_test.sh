@@ -37,7 +37,5 @@ wait_for "Do you really want to quit Menutrove? (y/n)"
 keys n
 wait_for "MAIN MENU"
 keys Down Enter
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 echo "spine: ok"

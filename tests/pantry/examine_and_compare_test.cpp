@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "tests/pantry/editor_fixture.h"
 
@@ -217,39 +219,45 @@ class CompareFoodsTest : public EditorTest {
   }
 };
 
-TEST_F(CompareFoodsTest, TwoFoodsFromTwoLibraries) {
-  Keys(
-      "3\r"
-      "1\r"
-      "q"
-      "\r"
-      "1\r"
-      " "
-      "4");
+// Keys: the Foodedit Submenu's choice 3, then the two picks (a library from the picker,
+// a food by its number), then the key that leaves the comparison and the submenu's Quit.
+struct CompareCase {
+  const char* what;
+  const char* keys;
+  const char* left;  // the label that starts row 1
+  int rightColumn;
+  const char* right;  // the label that ends row 1
+};
+
+const CompareCase kCompareCases[] = {
+    {"two foods from two libraries", "3\r1\rq\r1\r 4", "1 cup-Milk", 68, "1 tbsp-Honey"},
+    {"two foods from one library", "3\r2\r1\r 4", "1 cup-Oats", 70, "1 cup-Milk"},
+};
+
+class CompareTwoFoodsTest : public CompareFoodsTest,
+                            public ::testing::WithParamInterface<CompareCase> {};
+
+TEST_P(CompareTwoFoodsTest, LabelsBothFoodsOnTheFirstRow) {
+  const CompareCase& c = GetParam();
+  Keys(c.keys);
   FoodEditMenu(store, con, files);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   const ScreenMemory* s = ScreenWith("COMPARISON");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(TextAt(*s, 1, 1, 10), "1 cup-Milk");
-  EXPECT_EQ(TextAt(*s, 1, 68, 12), "1 tbsp-Honey");
+  EXPECT_EQ(TextAt(*s, 1, 1, static_cast<int>(std::strlen(c.left))), c.left);
+  EXPECT_EQ(TextAt(*s, 1, c.rightColumn, static_cast<int>(std::strlen(c.right))),
+            c.right);
   EXPECT_TRUE(Saw("Select comparison food or press 'Q' to exit", 23));
   EXPECT_FALSE(Saw("Save edited file?"));
 }
 
-TEST_F(CompareFoodsTest, TwoFoodsFromOneLibrary) {
-  Keys(
-      "3\r"
-      "2\r"
-      "1\r"
-      " "
-      "4");
-  FoodEditMenu(store, con, files);
-  EXPECT_EQ(backend.KeysLeft(), 0u);
-  const ScreenMemory* s = ScreenWith("COMPARISON");
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(TextAt(*s, 1, 1, 10), "1 cup-Oats");
-  EXPECT_EQ(TextAt(*s, 1, 70, 10), "1 cup-Milk");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, CompareTwoFoodsTest, ::testing::ValuesIn(kCompareCases),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char ch : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
 
 TEST_F(CompareFoodsTest, OneFoodAndThenQuitComparesNothing) {
   Keys(
