@@ -91,6 +91,7 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
 int ChoosePivotRow(const DietTableau& t, int column) {
   int row = kNoRowChosen;
   double least = kNoRatio;
+  // From the last row, so that of equal ratios the highest row stays.
   for (int q = t.NR(); q >= 1; --q) {
     const double e = t.Coefficient(q, column);
     if (!(e > 0)) continue;
