@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench sanitize clang-test clean
 
 all: build
 
@@ -31,9 +31,18 @@ test: build
 bench: build
 	$(BUILD)/bench/menutrove_bench
 
-# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_ARGS="-DMENUTROVE_SANITIZE=ON -DMENUTROVE_BENCH=OFF"
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, as a debug
+# build (assertions and the builder's check after every exchange on). Configured every
+# time, so that a build tree made with other settings is brought to these.
+sanitize: | deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMENUTROVE_SANITIZE=ON \
+	  -DMENUTROVE_BENCH=OFF
+	$(MAKE) test BUILD=build-sanitize
+
+# The same tests built with clang, which also builds the fuzz harnesses.
+clang-test: | deps
+	cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+	$(MAKE) test BUILD=build-clang
 
 clean:
 	rm -rf $(BUILD)

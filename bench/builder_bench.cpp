@@ -1,12 +1,12 @@
 // The diet builder's speed: one exchange on a 150-food tableau against a plain dense
 // multiply-subtract over the same 168 x 150 block (the bound it is held to), and whole
-// searches on the sample pantry and on 150 made-up foods against GLPK's simplex on the
-// same programme (when GLPK is built in: MENUTROVE_HAVE_GLPK).
+// searches on the sample pantry and on 150 made-up foods, with the calories of their
+// results over GLPK's optimum (when GLPK is built in: MENUTROVE_HAVE_GLPK). The search
+// against GLPK's time is builder_glpk_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -128,40 +128,6 @@ void BM_DenseMultiplySubtractBound(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseMultiplySubtractBound);
 
-// The same with four lanes at a time (AVX2 where the processor has it), as the
-// exchange's own block walk does: what the machine can do at best.
-#if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void VectorBound(double* block, const double* f, const double* e) {
-  using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
-  constexpr int kRows = kFoods + kNutrientRows;
-  for (int j = 1; j <= kFoods; ++j) {
-    double* column = block + static_cast<size_t>(j - 1) * (kRows + 1);
-    const double ej = e[j];
-    int q = 1;
-    for (; q + 3 <= kRows; q += 4) {
-      Lanes c, fq;
-      std::memcpy(&c, column + q, sizeof c);
-      std::memcpy(&fq, f + q, sizeof fq);
-      c -= fq * ej;
-      std::memcpy(column + q, &c, sizeof c);
-    }
-    for (; q <= kRows; ++q) column[q] -= f[q] * ej;
-  }
-}
-
-void BM_DenseMultiplySubtractVectorBound(benchmark::State& state) {
-  constexpr int kRows = kFoods + kNutrientRows;
-  std::vector<double> block(static_cast<size_t>(kFoods) * (kRows + 1), 1.0);
-  std::vector<double> f(kRows + 4, 1e-9), e(kFoods + 1, 1e-9);
-  for (auto _ : state) {
-    VectorBound(block.data(), f.data(), e.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_DenseMultiplySubtractVectorBound);
-
 // A whole search from the pantry: tableau, right-hand sides, the pivot steps with their
 // screen writes (to the scripted console), the result.
 void RunSearches(benchmark::State& state, const Store& pantry) {
@@ -209,34 +175,5 @@ void BM_Search150Foods(benchmark::State& state) {
   RunSearches(state, builder_test::RandomPantry(kFoods, 11));
 }
 BENCHMARK(BM_Search150Foods)->Unit(benchmark::kMicrosecond);
-
-#if MENUTROVE_HAVE_GLPK
-void RunGlpk(benchmark::State& state, const Store& pantry) {
-  Store store = pantry;
-  BuilderRun run(store.FoodCount);
-  Prepare(run, store);  // only for the limits and the removed foods
-  double calories = 0;
-  for (auto _ : state) {
-    calories = builder_test::SolveWithGlpk(store, run.Tableau).calories;
-    benchmark::DoNotOptimize(calories);
-  }
-  state.counters["kcal"] = calories;
-}
-
-void BM_GlpkSamplePantry(benchmark::State& state) {
-  std::optional<Store> pantry = SamplePantry();
-  if (!pantry) {
-    state.SkipWithError("sample.flb not found");
-    return;
-  }
-  RunGlpk(state, *pantry);
-}
-BENCHMARK(BM_GlpkSamplePantry)->Unit(benchmark::kMicrosecond);
-
-void BM_Glpk150Foods(benchmark::State& state) {
-  RunGlpk(state, builder_test::RandomPantry(kFoods, 11));
-}
-BENCHMARK(BM_Glpk150Foods)->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "builder/pivot_rules.h"
 
-#include <array>
-
-#include "builder/lanes.h"
-#include "builder/slot_list.h"
-
 namespace {
 
 double Amount(const Store& store, int food, int nutrient) {
@@ -60,35 +55,18 @@ int ChooseRoundRobin(BuilderRun& run) {
   return kNoColumnChosen;
 }
 
-namespace {
-
-// The largest of objective[1..n] above 0 (values that are not numbers never are), or 0.
-MENUTROVE_VECTOR_CLONES
-double LargestObjective(const double* objective, int n) {
-  Lanes best = {0, 0, 0, 0};
-  int k = 1;
-  for (; k + 3 <= n; k += 4) {
-    Lanes x;
-    LOAD_LANES(x, objective + k);
-    best = x > best ? x : best;
-  }
-  double largest = 0;
-  for (int i = 0; i < 4; ++i) largest = best[i] > largest ? best[i] : largest;
-  for (; k <= n; ++k) largest = objective[k] > largest ? objective[k] : largest;
-  return largest;
-}
-
-}  // namespace
-
 int ChooseLargestObjective(const BuilderRun& run) {
   const DietTableau& t = run.Tableau;
-  // The scan keeps the first of equal largest objectives: the largest is found first,
-  // then the scan goes to the first column that has it.
-  const double largest = LargestObjective(t.Objective.data(), t.N());
-  if (!(largest > 0)) return kNoColumnChosen;
-  for (int j = t.N(); j >= 1; --j)
-    if (t.Objective[run.ScanOrder[j]] == largest) return run.ScanOrder[j];
-  return kNoColumnChosen;
+  int chosen = kNoColumnChosen;
+  double best = 0;
+  for (int j = t.N(); j >= 1; --j) {
+    const int k = run.ScanOrder[j];
+    if (t.Objective[k] > best) {
+      best = t.Objective[k];
+      chosen = k;
+    }
+  }
+  return chosen;
 }
 
 int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
@@ -110,18 +88,15 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position) {
   return chosen;
 }
 
-int ChoosePivotRow(DietTableau& t, int column) {
-  const double* entries = t.Column(column);
-  std::array<int, kTableauRowCapacity + 3> positive;  // the slots with an entry > 0
-  const int count = ListPositive(entries, t.NR(), positive.data());
-  // The least ratio wins and of equal ones the highest row, whatever the order they
-  // are seen in; a ratio of kNoRatio or more is never taken.
+int ChoosePivotRow(const DietTableau& t, int column) {
   int row = kNoRowChosen;
   double least = kNoRatio;
-  for (int c = 0; c < count; ++c) {
-    const int slot = positive[c], q = t.RowAt(slot);
-    const double ratio = t.RightHandSide[q] / entries[slot];
-    if (ratio < least || (ratio == least && q > row && row != kNoRowChosen)) {
+  // From the last row, so that of equal ratios the highest row stays.
+  for (int q = t.NR(); q >= 1; --q) {
+    const double e = t.Coefficient(q, column);
+    if (!(e > 0)) continue;
+    const double ratio = t.RightHandSide[q] / e;
+    if (ratio < least) {
       least = ratio;
       row = q;
     }

@@ -43,7 +43,7 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position);
 
 // The ratio test on `column`: the row with the least RightHandSide / entry over the
 // positive entries, below kNoRatio; equal ratios go to the highest row.
-int ChoosePivotRow(DietTableau& t, int column);
+int ChoosePivotRow(const DietTableau& t, int column);
 
 // Total over goal, as the totals display shows it; false when the goal is 0 (no value).
 bool FractionOfGoal(double total, double goal, double& fraction);

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <string>
 
-#include "builder/fixed_text.h"
 #include "builder/pivot_rules.h"
 #include "console/primitives.h"
 #include "core/format.h"
@@ -86,12 +85,8 @@ void WriteAnnouncement(const WaitingScreen& w, const Store& store, Console& con)
 
 void WriteProgress(const WaitingScreen& w, Console& con) {
   ClearLineAt(con, 1, 25);
-  FixedTwoRoom room;
-  con.Write("Pivot No. ");
-  con.Write(FormatInt(w.pivotCount));
-  con.Write(": Cum. time=");
-  con.Write(FixedTwoInto(w.minutes, 1, room));
-  con.Write(" minutes");
+  con.Write("Pivot No. " + FormatInt(w.pivotCount) +
+            ": Cum. time=" + FormatReal(w.minutes, 1, 2) + " minutes");
 }
 
 // Text for the current row straight into the screen memory, in the current attribute,
@@ -111,8 +106,7 @@ bool PutInRow(Console& con, std::string_view text) {
 
 // The totals' texts, [1..20]: each builder nutrient's total as a fraction of its goal.
 struct TotalsTexts {
-  std::array<FixedTwoRoom, kBuilderPositions + 1> rooms;
-  std::array<std::string_view, kBuilderPositions + 1> texts;
+  std::array<std::string, kBuilderPositions + 1> texts;
 };
 
 void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
@@ -120,7 +114,7 @@ void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
     double f = 0;
     out.texts[p] = FractionOfGoal(store.NutrientTotals[p],
                                   store.RdaTable(BuilderNutrientOrder[p]), f)
-                       ? FixedTwoInto(f, 5, out.rooms[p])
+                       ? FormatReal(f, 5, 2)
                        : "   --";
   }
 }

@@ -55,14 +55,10 @@ class TableauStorage {
 // The free store, without throwing.
 TableauStorage& HeapStorage();
 
-// Exchanges whose updates of the other columns may wait, to be written to the blocks
-// together (see DietTableau).
-inline constexpr int kPendingCapacity = 8;
-
 class DietTableau {
  public:
-  // Obtains the coefficients for n columns and n + 18 rows; when they cannot be had the
-  // run ends with the out-of-memory error (RuntimeError(203)).
+  // Obtains the coefficients for n columns and n + 18 rows, all 0; when they cannot be
+  // had the run ends with the out-of-memory error (RuntimeError(203)).
   explicit DietTableau(int n, TableauStorage& storage = HeapStorage());
   ~DietTableau();  // gives the storage back
   DietTableau(const DietTableau&) = delete;
@@ -71,29 +67,9 @@ class DietTableau {
   int N() const { return n_; }    // columns 1..N
   int NR() const { return nr_; }  // rows 1..NR = N + 18
 
-  // The coefficient as it stands, updates still waiting included.
-  double Coefficient(int r, int k) const { return Entry(slotOfRow_[r], k); }
-  // A row given an entry behind the front joins the front, which so keeps every row
-  // with more than one entry.
-  void SetCoefficient(int r, int k, double value) {
-    Column(k)[slotOfRow_[r]] = value;
-    if (value != 0 && slotOfRow_[r] > front_) Promote(slotOfRow_[r]);
-  }
-
-  // Column k's block, brought up to date: its NR coefficients lie together, row r at
-  // Column(k)[Slot(r)]. Rows that hold more than one entry are kept in the first slots
-  // (Front()), where the exchange finds nearly all it updates.
-  double* Column(int k) {
-    Settle(k);
-    return Block(k);
-  }
-  int Slot(int r) const { return slotOfRow_[r]; }
-  int RowAt(int slot) const { return rowOfSlot_[slot]; }
-  int Front() const { return front_; }
-  // Puts the rows with more than one non-zero entry first, keeping their order.
-  void Cluster();
-  // Moves the row in `slot` (behind the front) to the end of the front.
-  void Promote(int slot);
+  // Coefficient (r, k): of column k's variable in row r.
+  double Coefficient(int r, int k) const { return Column(k)[r]; }
+  void SetCoefficient(int r, int k, double value) { Column(k)[r] = value; }
 
   // RightHandSide[q], q = 1..NR: value of the variable basic in row q (b(r), then u(i)).
   std::array<double, kTableauRowCapacity + 1> RightHandSide{};
@@ -109,70 +85,24 @@ class DietTableau {
   // Removed[i]: food i was taken out with a limit of 0; its column stays zero all run.
   std::array<bool, PantryCapacity + 1> Removed{};
 
-  // Food i's amounts by builder position, [1..20]: a(i, n(p)), laid out together for
-  // the totals (filled by LoadFoods).
-  double* Amounts(int i) {
-    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
-  }
-  const double* Amounts(int i) const {
-    return amounts_ + static_cast<std::size_t>(i) * kAmountStride;
-  }
-
  private:
+  // The exchange walks the columns in storage.
   friend void Exchange(DietTableau& t, int r, int s);
 
-  // Block slots are padded to whole groups of eight (a 64-byte line), slot 0 included,
-  // and every block starts on a line, so the update walks whole groups.
-  static constexpr std::size_t kSlotGroup = 8;
-  // Positions 1..20 of every food lie together and start on a 32-byte boundary, so
-  // that no group of four crosses a line.
-  static constexpr std::size_t kAmountStride = kBuilderPositions;
-  static constexpr std::size_t kSlotCapacity =
-      (kTableauRowCapacity + kSlotGroup) / kSlotGroup * kSlotGroup;
-
-  // Column k's block as stored: the pending exchanges from Settled[k] on are not in it.
-  double* Block(int k) { return block_ + static_cast<std::size_t>(k - 1) * stride_; }
-  const double* Block(int k) const {
-    return block_ + static_cast<std::size_t>(k - 1) * stride_;
+  // The coefficients are kept column by column, so that the exchange walks one column's
+  // rows together: row q of column k at Column(k)[q] (place 0 of each is unused).
+  double* Column(int k) {
+    return coefficients_ + static_cast<std::size_t>(k - 1) * (nr_ + 1);
   }
-  double Entry(int slot, int k) const;
-  // Writes the pending exchanges column k lacks into its block.
-  void Settle(int k);
-  // Writes every pending exchange into every block; none is pending after it.
-  void SettleAll();
-  // The blocks of columns first..last updated by the pending exchanges they lack.
-  void ApplyPending(int first, int last);
+  const double* Column(int k) const {
+    return coefficients_ + static_cast<std::size_t>(k - 1) * (nr_ + 1);
+  }
 
   int n_ = 0;
   int nr_ = kNutrientRows;
-  std::size_t stride_ = kSlotGroup;
   std::size_t count_ = 0;
-  double* obtained_ = nullptr;  // as obtained
-  double* block_ = nullptr;     // the first block, on a 64-byte line
-  double* amounts_ = nullptr;   // after the coefficients, in the same storage
-  std::array<int, kTableauRowCapacity + 1> slotOfRow_{};  // [1..NR]
-  std::array<int, kTableauRowCapacity + 1> rowOfSlot_{};  // [1..NR]
-  int front_ = 0;
+  double* coefficients_ = nullptr;
   TableauStorage& storage_;
-
-  // An exchange writes its pivot row and column, the right-hand sides and the
-  // objective at once; the rank-one update of the other rows of the other columns,
-  // T(q, j) := T(q, j) - f(q) e(j), waits until kPendingCapacity of them are pending
-  // or a column is wanted, and is then written for all of them in one walk over each
-  // block, each block read and written once.
-  // Pending m = 0..pending_ - 1, in the order the exchanges were made:
-  int pending_ = 0;
-  // PendingF[m][slot]: f, the pivot column before the exchange; 0 in its pivot row and
-  // in the pivot rows of the later ones, which were written whole.
-  alignas(64) std::array<std::array<double, kSlotCapacity>, kPendingCapacity> pendingF_{};
-  // PendingE[m][k]: e(k), the pivot row scaled by 1 / pivot; 0 in the pivot column.
-  alignas(64) std::array<std::array<double, PantryCapacity + kSlotGroup>,
-                         kPendingCapacity> pendingE_{};
-  // Settled[k]: column k's block holds pending exchanges 0..Settled[k] - 1.
-  std::array<int, PantryCapacity + 1> settled_{};
-  // The columns with Settled[k] > 0, so that they are found without a scan.
-  std::array<int, PantryCapacity> settledColumns_{};
-  int settledCount_ = 0;
 };
 
 // Coefficients a(k, n(r)) and the unit limit rows, Objective = c, both variable lists,

@@ -1,7 +1,7 @@
-// The whole search pinned against a plain restatement of it kept here: a dense tableau
-// indexed [row][column], the exchange, the totals and the ratio test exactly as the
-// algorithm reads, and every screen write of a pivot step in its plain form. The real
-// search must make the same exchanges with the same bits in every coefficient, total
+// The whole search pinned against a plain restatement of it: the tests' dense tableau
+// and exchange (plain_tableau.h), and kept here the totals, the ratio test and every
+// screen write of a pivot step in their plain form, exactly as the algorithm reads. The
+// real search must make the same exchanges with the same bits in every coefficient, total
 // and result, and leave the same screen after every step and at every show; the two
 // pantries of the benchmark are also pinned by a digest recorded from the search.
 #include <gtest/gtest.h>
@@ -24,16 +24,15 @@
 #include "core/nutrients.h"
 #include "platform/scripted_backend.h"
 #include "tests/builder/builder_fixtures.h"
+#include "tests/builder/plain_tableau.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
 // ---- The plain search ----------------------------------------------------------------
 
-struct PlainRun {
-  int n = 0, nr = 0;
-  std::vector<std::vector<double>> a;  // a[q][k], q = 1..nr, k = 1..n
-  std::vector<double> rhs, objective;
+// The tableau and its exchange are the tests' plain ones (plain_tableau.h).
+struct PlainRun : builder_test::PlainTableau {
   std::vector<int> rowVariable, columnVariable, scanOrder;
   std::array<double, kBuilderPositions + 1> maxTotals{};
   int enteringColumn = 0, pivotRow = 0, pivotCount = 0, roundRobinPosition = 0;
@@ -53,11 +52,9 @@ double Amount(const Store& store, int food, int nutrient) {
 PlainRun PlainProgramme(const Store& store, const std::vector<double>& u,
                         const std::vector<bool>& removed) {
   PlainRun run;
-  const int n = run.n = store.FoodCount;
-  const int nr = run.nr = n + kNutrientRows;
-  run.a.assign(nr + 1, std::vector<double>(n + 1, 0.0));
-  run.rhs.assign(nr + 1, 0);
-  run.objective.assign(n + 1, 0);
+  const int n = store.FoodCount;
+  const int nr = n + kNutrientRows;
+  static_cast<builder_test::PlainTableau&>(run) = builder_test::PlainOfSize(n);
   run.rowVariable.assign(nr + 1, 0);
   run.columnVariable.assign(n + 1, 0);
   for (int i = 1; i <= n; ++i) {
@@ -82,32 +79,6 @@ PlainRun PlainProgramme(const Store& store, const std::vector<double>& u,
   if (store.TakesMultivitamin)
     for (int r = 5; r <= kNutrientRows; ++r) run.rhs[r] += BuilderMultivitaminCredit[r];
   return run;
-}
-
-void PlainExchange(PlainRun& t, int r, int s) {
-  const double p = t.a[r][s];
-  double pInv = 1;
-  if (p != 1) {
-    pInv = 1 / p;
-    t.a[r][s] = pInv;
-    for (int j = 1; j <= t.n; ++j)
-      if (j != s) t.a[r][j] = t.a[r][j] * pInv;
-    t.rhs[r] = t.rhs[r] * pInv;
-  }
-  for (int q = t.nr; q >= 1; --q) {
-    const double f = t.a[q][s];
-    if (q == r || f == 0) continue;
-    t.rhs[q] = t.rhs[q] - t.rhs[r] * f;
-    t.a[q][s] = -f * pInv;
-    for (int j = t.n; j >= 1; --j) {
-      if (j == s) continue;
-      const double e = t.a[r][j];
-      if (e != 0) t.a[q][j] = t.a[q][j] - f * e;
-    }
-  }
-  for (int j = t.n; j >= 1; --j)
-    if (j != s) t.objective[j] = t.objective[j] - t.objective[s] * t.a[r][j];
-  t.objective[s] = -t.objective[s] * pInv;
 }
 
 void PlainTotals(const PlainRun& t, Store& store) {
@@ -207,7 +178,7 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
   ClearLineAt(con, 40, 2);
   if (entering <= n) con.Write("Reducing " + store.FoodName[entering].str());
   run.columnVariable[column] = leaving;
-  PlainExchange(run, row, column);
+  builder_test::PlainExchange(run, row, column);
   run.lastColumn = column;
   run.lastRow = row;
 

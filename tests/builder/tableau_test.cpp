@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
 
 #include "builder/accuracy.h"
 #include "platform/fatal.h"
 #include "tests/builder/builder_fixtures.h"
+#include "tests/builder/plain_tableau.h"
 
 namespace {
 
 using builder_test::AddFood;
+using builder_test::PlainCopy;
+using builder_test::PlainExchange;
+using builder_test::PlainTableau;
 using builder_test::RandomPantry;
 using builder_test::StoreWithGoals;
 
@@ -43,11 +50,6 @@ TEST(TableauTest, LoadFoodsFillsColumnsObjectiveAndVariables) {
   EXPECT_EQ(t.ColumnVariable[2], 2);
   EXPECT_EQ(t.RowVariable[1], 3);
   EXPECT_EQ(t.RowVariable[20], 22);
-  // A column's coefficients lie together, in one block (padded to a group of eight).
-  const std::ptrdiff_t apart = t.Column(2) - t.Column(1);
-  EXPECT_GE(apart, t.NR() + 1);
-  EXPECT_LT(apart, t.NR() + 1 + 8);
-  EXPECT_EQ(t.Column(2)[t.Slot(20)], 1);
 }
 
 TEST(TableauTest, ExchangeMatchesTheWorkingByHand) {
@@ -122,35 +124,6 @@ TEST(TableauTest, TotalsAndProgramDietAfterAnExchange) {
   EXPECT_EQ(store.ProgramDiet[2], 1);    // not basic: y = 0
 }
 
-// The exchange exactly as the steps state it, row by row from the last row, to compare
-// the column-wise walk with.
-void ReferenceExchange(DietTableau& t, int r, int s) {
-  const int n = t.N(), nr = t.NR();
-  const double p = t.Coefficient(r, s);
-  double pInv = 1;
-  if (p != 1) {
-    pInv = 1 / p;
-    t.SetCoefficient(r, s, pInv);
-    for (int j = 1; j <= n; ++j)
-      if (j != s) t.SetCoefficient(r, j, t.Coefficient(r, j) * pInv);
-    t.RightHandSide[r] = t.RightHandSide[r] * pInv;
-  }
-  for (int q = nr; q >= 1; --q) {
-    const double f = t.Coefficient(q, s);
-    if (q == r || f == 0) continue;
-    t.RightHandSide[q] = t.RightHandSide[q] - t.RightHandSide[r] * f;
-    t.SetCoefficient(q, s, -f * pInv);
-    for (int j = n; j >= 1; --j) {
-      if (j == s) continue;
-      const double e = t.Coefficient(r, j);
-      if (e != 0) t.SetCoefficient(q, j, t.Coefficient(q, j) - f * e);
-    }
-  }
-  for (int j = n; j >= 1; --j)
-    if (j != s) t.Objective[j] = t.Objective[j] - t.Objective[s] * t.Coefficient(r, j);
-  t.Objective[s] = -t.Objective[s] * pInv;
-}
-
 void FillRandom(DietTableau& t, double zeroShare, uint64_t seed) {
   std::mt19937_64 rng(seed);
   std::uniform_real_distribution<double> value(-3.0, 3.0), unit(0.0, 1.0);
@@ -162,76 +135,82 @@ void FillRandom(DietTableau& t, double zeroShare, uint64_t seed) {
   for (int r = 1; r <= t.NR(); ++r) t.RightHandSide[r] = value(rng);
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || a == b; }
+// The same bits, or both not a number.
+bool SameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
 
-TEST(TableauTest, ExchangeGivesTheSameValuesAsTheStepByStepOrder) {
+// The first difference between the tableau and the plain one, "" when there is none.
+std::string Difference(const DietTableau& t, const PlainTableau& plain) {
+  for (int k = 1; k <= t.N(); ++k) {
+    if (!SameBits(t.Objective[k], plain.objective[k]))
+      return "objective " + std::to_string(k);
+    for (int q = 1; q <= t.NR(); ++q)
+      if (!SameBits(t.Coefficient(q, k), plain.a[q][k]))
+        return "row " + std::to_string(q) + " column " + std::to_string(k);
+  }
+  for (int q = 1; q <= t.NR(); ++q)
+    if (!SameBits(t.RightHandSide[q], plain.rhs[q]))
+      return "right-hand side " + std::to_string(q);
+  return "";
+}
+
+TEST(TableauTest, ExchangeGivesTheSameBitsAsTheStepByStepOrder) {
   struct Case {
     int n;
-    double zeroShare;  // sparse rows take the listed walk, dense ones the block walk
+    double zeroShare;
     int r, s;
-    bool cluster;  // rows with one entry or none moved behind the others
+    double pivot;
+    double pivotRowEntry = 0;  // put in column s % n + 1 of row r when not 0
   };
-  const Case cases[] = {{150, 0.0, 7, 3, false},    {150, 0.3, 168, 150, true},
-                        {150, 0.9, 1, 1, false},    {150, 0.9, 1, 1, true},
-                        {40, 0.6, 20, 12, true},    {1, 0.0, 19, 1, false},
-                        {150, 0.97, 100, 75, true}, {150, 0.995, 3, 9, true}};
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {150, 0.0, 7, 3, 1.75},
+      {150, 0.3, 168, 150, 1.75},
+      {150, 0.9, 1, 1, 1.75},
+      {40, 0.6, 20, 12, 1},
+      {1, 0.0, 19, 1, -0.5},
+      {150, 0.995, 3, 9, 1.75},
+      // A pivot row holding an infinity: the rows the pivot column does not reach keep
+      // their values, the others take the infinity's.
+      {40, 0.5, 20, 12, 1.75, kInfinity},
+      {40, 0.5, 3, 40, 1, -kInfinity},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "n " << c.n << " zeros " << c.zeroShare << " cluster " << c.cluster);
-    DietTableau a(c.n), b(c.n);
-    FillRandom(a, c.zeroShare, 17);
-    FillRandom(b, c.zeroShare, 17);
-    if (c.cluster) a.Cluster();
-    a.SetCoefficient(c.r, c.s, 1.75);
-    b.SetCoefficient(c.r, c.s, 1.75);
-    Exchange(a, c.r, c.s);
-    ReferenceExchange(b, c.r, c.s);
-    for (int k = 1; k <= c.n; ++k) {
-      ASSERT_TRUE(SameBits(a.Objective[k], b.Objective[k])) << "objective " << k;
-      for (int q = 1; q <= a.NR(); ++q)
-        ASSERT_TRUE(SameBits(a.Coefficient(q, k), b.Coefficient(q, k)))
-            << "row " << q << " column " << k;
-    }
-    for (int q = 1; q <= a.NR(); ++q)
-      ASSERT_TRUE(SameBits(a.RightHandSide[q], b.RightHandSide[q])) << "row " << q;
+    SCOPED_TRACE(testing::Message() << "n " << c.n << " zeros " << c.zeroShare << " row "
+                                    << c.r << " column " << c.s);
+    DietTableau t(c.n);
+    FillRandom(t, c.zeroShare, 17);
+    t.SetCoefficient(c.r, c.s, c.pivot);
+    if (c.pivotRowEntry != 0) t.SetCoefficient(c.r, c.s % c.n + 1, c.pivotRowEntry);
+    PlainTableau plain = PlainCopy(t);
+    Exchange(t, c.r, c.s);
+    PlainExchange(plain, c.r, c.s);
+    ASSERT_EQ(Difference(t, plain), "");
   }
 }
 
-// Exchanges in turn on a sparse tableau: pivot rows in the front and behind it, the
-// pending updates and the promoted rows must give what the steps give, at every step.
-TEST(TableauTest, ExchangesInTurnGiveTheSameValuesAsTheStepByStepOrder) {
-  for (const double zeroShare : {0.9, 0.97}) {
+// Exchanges in turn: nothing of one exchange may spoil the next.
+TEST(TableauTest, ExchangesInTurnGiveTheSameBitsAsTheStepByStepOrder) {
+  for (const double zeroShare : {0.0, 0.9, 0.97}) {
     SCOPED_TRACE(testing::Message() << "zeros " << zeroShare);
     constexpr int kN = 40;
-    DietTableau a(kN), b(kN);
-    FillRandom(a, zeroShare, 5);
-    FillRandom(b, zeroShare, 5);
-    a.Cluster();
-    int behind = 0;
+    DietTableau t(kN);
+    FillRandom(t, zeroShare, 5);
+    PlainTableau plain = PlainCopy(t);
     for (int step = 0; step < 60; ++step) {
       // Column by column; of its entries the one of largest size, the last row on ties.
       const int s = step * 7 % kN + 1;
       int r = 0;
-      for (int q = 1; q <= b.NR(); ++q)
-        if (b.Coefficient(q, s) != 0 &&
-            (r == 0 || std::fabs(b.Coefficient(q, s)) >= std::fabs(b.Coefficient(r, s))))
+      for (int q = 1; q <= plain.nr; ++q)
+        if (plain.a[q][s] != 0 &&
+            (r == 0 || std::fabs(plain.a[q][s]) >= std::fabs(plain.a[r][s])))
           r = q;
       if (r == 0) continue;
-      behind += a.Slot(r) > a.Front();
-      Exchange(a, r, s);
-      ReferenceExchange(b, r, s);
-      for (int k = 1; k <= kN; ++k) {
-        ASSERT_TRUE(SameBits(a.Objective[k], b.Objective[k]))
-            << step << " objective " << k;
-        for (int q = 1; q <= a.NR(); ++q)
-          ASSERT_TRUE(SameBits(a.Coefficient(q, k), b.Coefficient(q, k)))
-              << "step " << step << " row " << q << " column " << k;
-      }
-      for (int q = 1; q <= a.NR(); ++q)
-        ASSERT_TRUE(SameBits(a.RightHandSide[q], b.RightHandSide[q]))
-            << step << " row " << q;
+      Exchange(t, r, s);
+      PlainExchange(plain, r, s);
+      ASSERT_EQ(Difference(t, plain), "") << "step " << step;
     }
-    EXPECT_GT(behind, 0) << "no pivot row behind the front";
   }
 }
 
