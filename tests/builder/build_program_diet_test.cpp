@@ -14,23 +14,8 @@
 namespace {
 
 using builder_test::AddFood;
+using builder_test::CountingStorage;
 using builder_test::RandomPantry;
-
-// Storage that can refuse and that counts what is out.
-class CountingStorage : public TableauStorage {
- public:
-  bool refuse = false;
-  int out = 0;
-  double* Obtain(std::size_t count) override {
-    if (refuse) return nullptr;
-    ++out;
-    return HeapStorage().Obtain(count);
-  }
-  void GiveBack(double* block, std::size_t count) override {
-    --out;
-    HeapStorage().GiveBack(block, count);
-  }
-};
 
 // The whole dialogue on a scripted console with a fixed clock and seed; every screen
 // shown while the dialogue waits is kept as text.

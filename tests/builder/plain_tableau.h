@@ -3,11 +3,15 @@
 // and exchange are compared with it.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "builder/tableau.h"
 
 namespace builder_test {
+
+// The same bits: +0 and -0 differ, and so do two not-a-numbers of other payloads.
+inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 struct PlainTableau {
   int n = 0, nr = 0;

@@ -29,6 +29,8 @@
 
 namespace {
 
+using builder_test::SameBits;
+
 // ---- The plain search ----------------------------------------------------------------
 
 // The tableau and its exchange are the tests' plain ones (plain_tableau.h).
@@ -299,8 +301,6 @@ void PlainExtract(const PlainRun& t, Store& store) {
 }
 
 // ---- Comparing ----------------------------------------------------------------------
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 uint64_t Fnv(uint64_t h, uint64_t word) {
   for (int i = 0; i < 8; ++i) h = (h ^ ((word >> (8 * i)) & 0xFF)) * 0x100000001B3ull;

@@ -16,10 +16,12 @@
 namespace {
 
 using builder_test::AddFood;
+using builder_test::CountingStorage;
 using builder_test::PlainCopy;
 using builder_test::PlainExchange;
 using builder_test::PlainTableau;
 using builder_test::RandomPantry;
+using builder_test::SameBits;
 using builder_test::StoreWithGoals;
 
 // Two foods that only hold calories, protein (row 1) and carbohydrates (row 2); every
@@ -133,11 +135,6 @@ void FillRandom(DietTableau& t, double zeroShare, uint64_t seed) {
     t.Objective[k] = value(rng);
   }
   for (int r = 1; r <= t.NR(); ++r) t.RightHandSide[r] = value(rng);
-}
-
-// The same bits, or both not a number.
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
 // The first difference between the tableau and the plain one, "" when there is none.
@@ -304,22 +301,6 @@ TEST(TableauTest, RemovedFoodStaysRemovedWhenItsLimitComesBack) {
   EXPECT_EQ(t.Coefficient(20, 2), 1);
   EXPECT_LT(CheckAccuracy(t, store), 1e-15);
 }
-
-// Storage that can refuse and that counts what is out.
-class CountingStorage : public TableauStorage {
- public:
-  bool refuse = false;
-  int out = 0;
-  double* Obtain(std::size_t count) override {
-    if (refuse) return nullptr;
-    ++out;
-    return HeapStorage().Obtain(count);
-  }
-  void GiveBack(double* block, std::size_t count) override {
-    --out;
-    HeapStorage().GiveBack(block, count);
-  }
-};
 
 TEST(TableauTest, StorageThatCannotBeHadEndsTheRunWithError203) {
   CountingStorage storage;
