@@ -18,12 +18,14 @@ constexpr int kMessageColumn = 10;
 // 8463 as "8,463".
 std::string WithThousands(int n) {
   std::string digits = FormatInt(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(at, ",");
   return digits;
 }
 
 // A framed message from row 10, until a key.
-void ShowSearchMessage(Store& store, Console& con, const std::vector<std::string>& lines) {
+void ShowSearchMessage(Store& store, Console& con,
+                       const std::vector<std::string>& lines) {
   con.ClearScreen();
   con.GotoXY(kMessageColumn, 10);
   for (const std::string& line : lines) {

@@ -49,7 +49,8 @@ FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
 
 FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
   FoodTableRead read;
-  if (bytes.size() < kFoodTableHeaderSize || std::memcmp(bytes.data(), kFoodTableMagic, 8))
+  if (bytes.size() < kFoodTableHeaderSize ||
+      std::memcmp(bytes.data(), kFoodTableMagic, 8))
     return {{}, FoodTableFault::kNotATable};
   const uint32_t count = GetU32(bytes.data() + 8);
   size_t at = kFoodTableHeaderSize;

@@ -11,10 +11,10 @@ namespace {
 // Words that say a food was cooked or kept; a food without them is nearer the plain
 // food a person names. A word the person typed is never held against a food.
 constexpr std::string_view kPreparedWords[] = {
-    "baked",   "boiled",     "braised", "broiled",  "canned",   "cooked",
-    "dehydrated", "dried",   "dry",     "fried",    "frozen",   "grilled",
-    "heated",  "microwaved", "poached", "prepared", "roasted",  "scrambled",
-    "simmered", "smoked",    "steamed", "stewed",   "toasted",
+    "baked",      "boiled",     "braised", "broiled",  "canned",  "cooked",
+    "dehydrated", "dried",      "dry",     "fried",    "frozen",  "grilled",
+    "heated",     "microwaved", "poached", "prepared", "roasted", "scrambled",
+    "simmered",   "smoked",     "steamed", "stewed",   "toasted",
 };
 constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
 
@@ -24,12 +24,9 @@ constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
 constexpr int kPlainSegments = 2;
 
 // Groups of dishes, processed meats and special diets: their foods come after the plain
-// foods a word also finds, unless the person typed a word of the group.
+// foods the same words find.
 constexpr std::string_view kSideGroups[] = {
-    "American Indian/Alaska Native Foods",
-    "Baby Foods",
-    "Fast Foods",
-    "Restaurant Foods",
+    "American Indian/Alaska Native Foods", "Baby Foods", "Fast Foods", "Restaurant Foods",
     "Sausages and Luncheon Meats",
 };
 
@@ -62,20 +59,16 @@ void ForEachWord(std::string_view text,
   }
 }
 
-uint8_t KindOf(std::string_view word) {
-  if (std::find(std::begin(kPreparedWords), std::end(kPreparedWords), word) !=
-      std::end(kPreparedWords))
-    return kPreparedWord;
-  if (word == "raw") return kRawWord;
-  if (std::find(std::begin(kPlainWords), std::end(kPlainWords), word) !=
-      std::end(kPlainWords))
-    return kPlainWord;
-  return kOrdinaryWord;
+template <size_t N>
+bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
+  return std::find(std::begin(list), std::end(list), text) != std::end(list);
 }
 
-bool IsSideGroup(std::string_view group) {
-  return std::find(std::begin(kSideGroups), std::end(kSideGroups), group) !=
-         std::end(kSideGroups);
+uint8_t KindOf(std::string_view word) {
+  if (IsOneOf(word, kPreparedWords)) return kPreparedWord;
+  if (word == "raw") return kRawWord;
+  if (IsOneOf(word, kPlainWords)) return kPlainWord;
+  return kOrdinaryWord;
 }
 
 // The table writes a maker's name in capitals at the start ("KEEBLER, ...",
@@ -117,7 +110,8 @@ TypedWord Typed(const std::vector<std::string>& words, const std::string& typed)
   TypedWord t;
   t.first = static_cast<uint32_t>(from - words.begin());
   t.last = static_cast<uint32_t>(to - words.begin());
-  t.whole = {WordId(words, typed), WordId(words, typed + "s"), WordId(words, typed + "es")};
+  t.whole = {WordId(words, typed), WordId(words, typed + "s"),
+             WordId(words, typed + "es")};
   return t;
 }
 
@@ -126,7 +120,7 @@ struct Rank {
   int groupOnly = 0;  // typed words found only in the food group
   int partial = 0;    // typed words that only begin a word ("appl", or "milk" of milkfat)
   int headMissed = 0;  // the description's first word is none the person typed
-  int sideGroup = 0;   // a group of dishes or processed foods the person did not ask for
+  int sideGroup = 0;   // a group of dishes, processed meats or special diets
   int branded = 0;     // a maker's food
   int headOther = 0;   // words of the first part not typed ("Apple juice" for "apple")
   int prepared = 0;    // cooking and keeping words the person did not type
@@ -149,12 +143,10 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& type
                        [&](const TypedWord& t) { return t.Begins(word); });
   };
   Rank rank;
-  bool groupTyped = false;
   for (const TypedWord& t : typed) {
     bool inText = false, whole = false;
     for (const FoodWord* w = first; w != last; ++w) {
       if (!t.Begins(w->Word)) continue;
-      groupTyped = groupTyped || w->Place == WordPlace::kGroup;
       inText = inText || w->Place != WordPlace::kGroup;
       whole = whole || (w->Place == WordPlace::kDescription && t.IsWhole(w->Word));
     }
@@ -173,7 +165,7 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& type
     rank.segments = w->Segment + 1;
   }
   const uint8_t traits = index.FoodTraits[food];
-  rank.sideGroup = !groupTyped && (traits & kSideGroupFood);
+  rank.sideGroup = (traits & kSideGroupFood) != 0;
   rank.branded = (traits & kBrandedFood) != 0;
   rank.ndb = index.Foods[food].Ndb;
   return rank;
@@ -212,7 +204,7 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   index.FirstWord.reserve(index.Foods.size() + 1);
   for (const TableFood& food : index.Foods) {
     index.FirstWord.push_back(static_cast<uint32_t>(index.FoodWords.size()));
-    index.FoodTraits.push_back((IsSideGroup(food.Group) ? kSideGroupFood : 0) |
+    index.FoodTraits.push_back((IsOneOf(food.Group, kSideGroups) ? kSideGroupFood : 0) |
                                (IsBranded(food.Description) ? kBrandedFood : 0));
     ForEachWord(food.Description, add(WordPlace::kDescription));
     ForEachWord(food.Record.Name.str(), add(WordPlace::kName));
@@ -247,9 +239,8 @@ std::vector<int> SearchFoods(const FoodIndex& index, std::string_view typedText)
   const int count = static_cast<int>(index.Foods.size());
   for (int food = 0; food < count; ++food)
     if (Matches(index, food, typed)) found.push_back({RankOf(index, food, typed), food});
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first.Key() < b.first.Key();
-  });
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
   std::vector<int> result;
   result.reserve(found.size());
   for (const auto& [rank, food] : found) result.push_back(food);

@@ -23,9 +23,9 @@ std::vector<std::string> SearchWords(std::string_view text);
 enum class WordPlace : uint8_t { kDescription, kName, kGroup };
 
 struct FoodWord {
-  uint32_t Word = 0;     // in FoodIndex::Words
+  uint32_t Word = 0;  // in FoodIndex::Words
   WordPlace Place = WordPlace::kDescription;
-  uint8_t Segment = 0;   // comma-separated part of the description it stands in, from 0
+  uint8_t Segment = 0;  // comma-separated part of the description it stands in, from 0
 };
 
 struct FoodIndex {

@@ -22,13 +22,14 @@ std::string FoundFoodLine(const TableFood& food) {
          "  " + Padded(food.Record.Serving.str(), FoodText::kCapacity) + calories;
 }
 
-int FindFoods(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int FindFoods(const std::vector<std::string>& words, std::ostream& out,
+              std::ostream& err) {
   std::string typed;
   for (const std::string& word : words) typed += (typed.empty() ? "" : " ") + word;
   const FoodTableLoad table = LoadFoodTable();
   if (!table.Index) {
-    err << "menutrove-foods: " << table.Problem << " (looked in the current directory and in "
-        << DataDirectory() << ")\n";
+    err << "menutrove-foods: " << table.Problem
+        << " (looked in the current directory and in " << DataDirectory() << ")\n";
     return 1;
   }
   const std::vector<int> found = SearchFoods(*table.Index, typed);

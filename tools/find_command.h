@@ -13,7 +13,8 @@
 
 // The exit code: 0 when some food matches; 1 when none does or the table cannot be
 // read, said on err.
-int FindFoods(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int FindFoods(const std::vector<std::string>& words, std::ostream& out,
+              std::ostream& err);
 
 // One line of the list (without its line end).
 std::string FoundFoodLine(const TableFood& food);
