@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <tuple>
 #include <unordered_map>
 
@@ -40,8 +39,8 @@ char Folded(unsigned char c) {
 }
 
 // Calls take(word, segment) for each word of text; segment counts the commas before it.
-void ForEachWord(std::string_view text,
-                 const std::function<void(std::string&&, int)>& take) {
+template <typename Take>
+void ForEachWord(std::string_view text, const Take& take) {
   std::string word;
   int segment = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -53,7 +52,7 @@ void ForEachWord(std::string_view text,
     const bool inWord = c == '\'' && !word.empty() && i + 1 < text.size() &&
                         IsWordByte(static_cast<unsigned char>(text[i + 1]));
     if (inWord) continue;
-    if (!word.empty()) take(std::move(word), segment);
+    if (!word.empty()) take(word, segment);
     word.clear();
     if (c == ',') ++segment;
   }
@@ -183,7 +182,7 @@ bool Matches(const FoodIndex& index, int food, const std::vector<TypedWord>& typ
 
 std::vector<std::string> SearchWords(std::string_view text) {
   std::vector<std::string> words;
-  ForEachWord(text, [&](std::string&& word, int) { words.push_back(std::move(word)); });
+  ForEachWord(text, [&](const std::string& word, int) { words.push_back(word); });
   return words;
 }
 
@@ -194,14 +193,15 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   std::unordered_map<std::string, uint32_t> met;
   std::vector<std::string> words;
   auto add = [&](WordPlace place) {
-    return [&, place](std::string&& word, int segment) {
-      const auto [at, fresh] = met.emplace(word, static_cast<uint32_t>(words.size()));
-      if (fresh) words.push_back(std::move(word));
+    return [&, place](const std::string& word, int segment) {
+      const auto [at, fresh] = met.try_emplace(word, static_cast<uint32_t>(words.size()));
+      if (fresh) words.push_back(word);
       index.FoodWords.push_back(
           {at->second, place, static_cast<uint8_t>(std::min(segment, 255))});
     };
   };
   index.FirstWord.reserve(index.Foods.size() + 1);
+  index.FoodTraits.reserve(index.Foods.size());
   for (const TableFood& food : index.Foods) {
     index.FirstWord.push_back(static_cast<uint32_t>(index.FoodWords.size()));
     index.FoodTraits.push_back((IsOneOf(food.Group, kSideGroups) ? kSideGroupFood : 0) |
