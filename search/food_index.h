@@ -11,9 +11,6 @@
 
 #include "records/food_table.h"
 
-// The table's foods, as many as the search shows at once (a library's worth).
-inline constexpr int kSearchShown = 50;
-
 // The words of a text, folded to lower case: runs of letters and digits (bytes above
 // 127 count as letters); an apostrophe within a word is dropped, so "McDonald's" and
 // "dr's'g" read as "mcdonalds" and "drsg", typed or stored.
