@@ -104,7 +104,13 @@ KeyCode Console::PeekKey() {
   return buffer_.front();
 }
 
-std::string Console::ReadLine(int maxLength) {
+std::string Console::ReadLine(int maxLength) { return *ReadLineUntil(maxLength, false); }
+
+std::optional<std::string> Console::ReadLineOrEscape(int maxLength) {
+  return ReadLineUntil(maxLength, true);
+}
+
+std::optional<std::string> Console::ReadLineUntil(int maxLength, bool escapeGivesUp) {
   std::string line;
   for (;;) {
     char c = ReadKey();
@@ -114,6 +120,7 @@ std::string Console::ReadLine(int maxLength) {
     }
     const uint8_t ch = static_cast<uint8_t>(c);
     if (ch == kCharEnter) break;
+    if (ch == kCharEsc && escapeGivesUp) return std::nullopt;
     if (ch == kCharBackspace || ch == 127) {
       if (!line.empty()) {
         line.pop_back();

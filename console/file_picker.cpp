@@ -14,6 +14,7 @@ constexpr int kRightColumn = 50;
 constexpr int kFirstRow = 3;
 constexpr int kLeftOutRow = 23;  // below the longest column (rows 3..22)
 constexpr int kHelpRow = 24;
+constexpr int kSearchNoteRow = 25;
 constexpr int kTitleColumn = 30;
 constexpr int kHighlightStyle = kStyleReverseBlinking;
 
@@ -81,10 +82,14 @@ int PickerMove(int count, int cursor, Arrow arrow) {
   return cursor;
 }
 
-void PickFile(Console& con, FileList& list, std::string_view title) {
+void PickFile(Console& con, FileList& list, std::string_view title,
+              std::string_view searchNote) {
+  list.SearchChosen = false;
   con.ClearScreen();
   WriteAtKeepCursor(con, "Use cursor keys to highlight library, then <ENTER> to select",
                     kHelpRow, 5, kStyleNormal);
+  if (!searchNote.empty())
+    WriteAtKeepCursor(con, searchNote, kSearchNoteRow, 5, kStyleNormal);
   con.GotoXY(kTitleColumn, 1);
   WriteBoxed(con, title, kStyleBright);  // on row 1 the box has no top edge
   con.WriteLn();
@@ -105,6 +110,10 @@ void PickFile(Console& con, FileList& list, std::string_view title) {
     if (key.kind == MenuKeyKind::kCharacter) {
       if (key.ch == 'Q') {
         list.Cursor = quit;
+        return;
+      }
+      if (key.ch == 'S' && !searchNote.empty()) {
+        list.SearchChosen = true;
         return;
       }
       con.Write("\a");

@@ -23,6 +23,9 @@ struct FileList {
   // Kept between picks until a caller sets it.
   int Cursor = 0;
   int LeftOut = 0;  // matching files beyond the first 39, which are not offered
+  // The last pick ended with the key S, which a caller may offer for a search of its
+  // own; Cursor is then left where it was.
+  bool SearchChosen = false;
 
   bool QuitChosen() const { return Cursor == Count + 1; }
 };
@@ -46,5 +49,7 @@ PickerCell PickerCellOf(int count, int entry);
 int PickerMove(int count, int cursor, Arrow arrow);
 
 // Shows the list under the boxed title and runs the key loop until Enter or "Q". A
-// Cursor of 0 (or one outside the list) starts on "Quit".
-void PickFile(Console& con, FileList& list, std::string_view title);
+// Cursor of 0 (or one outside the list) starts on "Quit". With a searchNote, row 25
+// shows it and the key S ends the pick as well, with SearchChosen set.
+void PickFile(Console& con, FileList& list, std::string_view title,
+              std::string_view searchNote = {});

@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "pantry/examine_and_compare.h"
 #include "pantry/make_new_foods.h"
+#include "pantry/usda_search.h"
 #include "platform/files.h"
 #include "records/sort_key.h"
 
@@ -75,17 +76,12 @@ char ReadSubmenuChoice(Store& store, Console& con) {
   }
 }
 
-// Choice 1: libraries picked one after another, each worked on with the bar menu.
+// Choice 1: libraries picked (or searches made) one after another, each worked on with
+// the bar menu.
 void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState& editor) {
   do {
     ++files.Cursor;
-    PickFile(con, files, "Edit Library List");
-    if (files.Cursor > files.Count) continue;
-    {
-      std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
-      if (!file) continue;
-      ReadLibrary(con, *file, editor.Library);
-    }
+    if (!PickFoodLibrary(store, con, files, editor)) continue;
     do {
       store.SubMenuChoice = 0;
       ShowLibraryList(store, con, editor);

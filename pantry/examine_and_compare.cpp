@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
@@ -10,7 +9,7 @@
 #include "diet/diet_graph.h"
 #include "diet/food_analysis.h"
 #include "diet/source_strength.h"
-#include "platform/files.h"
+#include "pantry/usda_search.h"
 
 namespace {
 
@@ -162,15 +161,8 @@ void CompareFoods(Store& store, Console& con, FileList& files, EditorState& edit
   editor.WorkCount = 0;
   do {
     ++files.Cursor;
-    PickFile(con, files, "Edit Library List");
-    if (!files.QuitChosen()) {
-      std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
-      if (file) {
-        ReadLibrary(con, *file, editor.Library);
-        file.reset();
-        ChooseComparisonFoods(store, con, files, editor);
-      }
-    }
+    if (PickFoodLibrary(store, con, files, editor))
+      ChooseComparisonFoods(store, con, files, editor);
     CursorOff(con);
   } while (!files.QuitChosen());
 }

@@ -8,6 +8,7 @@
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "core/format.h"
+#include "pantry/usda_search.h"
 #include "platform/files.h"
 #include "records/sort_key.h"
 
@@ -148,14 +149,7 @@ void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& edito
   editor.WorkCount = 0;
   do {
     ++files.Cursor;
-    PickFile(con, files, "Edit Library List");
-    if (files.QuitChosen()) break;
-    {
-      std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
-      if (!file) continue;
-      ReadLibrary(con, *file, editor.Library);
-    }
-    ChooseIngredients(store, con, editor);
+    if (PickFoodLibrary(store, con, files, editor)) ChooseIngredients(store, con, editor);
   } while (!files.QuitChosen());
   if (editor.WorkCount < 1) return;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "records/goals_file.h"
 #include "records/saved_diet.h"
 #include "records/sort_key.h"
+#include "tools/find_command.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
 
@@ -40,7 +42,9 @@ constexpr const char* kUsage =
     "  extract ABBREV PICKS SOURCE  the picked foods' figures per 100 g from the USDA\n"
     "                               abbreviated table, as a source CSV\n"
     "  make ABBREV PICKS FOODFILE   a food file of the picked foods from the table\n"
-    "  build SOURCE FOODFILE        a food file from a source CSV\n";
+    "  build SOURCE FOODFILE        a food file from a source CSV\n"
+    "  find WORDS...                the foods of the USDA table that the program's\n"
+    "                               search finds, best first\n";
 
 // Each failure is reported once, where it is found, and ends the command.
 struct Failure {};
@@ -262,6 +266,10 @@ void Build(const std::vector<std::string>& args) {
   WriteFoods(args[1], FoodsOf(args[0], std::move(*source)));
 }
 
+void Find(const std::vector<std::string>& args) {
+  if (FindFoods(args, std::cout, std::cerr) != 0) throw Failure{};
+}
+
 struct Command {
   const char* name;
   size_t fewest, most;
@@ -277,6 +285,7 @@ constexpr Command kCommands[] = {
     {"extract", 3, 3, Extract},
     {"make", 3, 3, Make},
     {"build", 2, 2, Build},
+    {"find", 1, SIZE_MAX, Find},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/scripted_backend.h"
 #include "tests/support/screen_text.h"
 
@@ -68,6 +71,21 @@ TEST_F(ConsoleTest, ReadLineKeepsAtMostTheCapacity) {
   backend.Extended(kScanLeft);  // extended keys do not edit the line
   backend.Type("\b\b9\r");
   EXPECT_EQ(con.ReadLine(5), "9");
+}
+
+TEST_F(ConsoleTest, EscGivesUpALineOnlyWhereThatIsAsked) {
+  con.GotoXY(10, 5);
+  backend.Type("ab\x1b");
+  EXPECT_EQ(con.ReadLineOrEscape(25), std::nullopt);
+  EXPECT_EQ(TextAt(con.Screen(), 5, 10, 2), "ab");  // left as typed, the cursor after it
+  EXPECT_EQ(con.WhereX(), 12);
+  EXPECT_EQ(con.WhereY(), 5);
+  backend.Type("x\b\bcd\r");
+  EXPECT_EQ(con.ReadLineOrEscape(25), std::optional<std::string>("cd"));
+  EXPECT_EQ(backend.Bells(), 0);
+  backend.Type("e\x1b\r");
+  EXPECT_EQ(con.ReadLine(25), "e");  // Esc does not end a plain line: it beeps
+  EXPECT_EQ(backend.Bells(), 1);
 }
 
 TEST_F(ConsoleTest, WaitsShowTheScreenAndAdvanceTheVirtualClock) {

@@ -201,4 +201,39 @@ TEST_F(PickFileTest, ALongListSaysThatFilesWereLeftOut) {
   EXPECT_EQ(RowText(screen(), 24).substr(4, 3), "Use");
 }
 
+TEST_F(PickFileTest, WithASearchNoteRow25ShowsItAndSEndsThePick) {
+  FileList list = ListOf({"one", "two", "three", "four"});
+  for (const char* key : {"S", "s"}) {
+    SCOPED_TRACE(key);
+    list.Cursor = 2;
+    backend.Extended(kScanDown);  // 3
+    backend.Type(key);
+    PickFile(con, list, "Edit Library List", "S searches them all");
+    EXPECT_TRUE(list.SearchChosen);
+    EXPECT_FALSE(list.QuitChosen());
+    EXPECT_EQ(list.Cursor, 3);  // where the highlight was
+    EXPECT_EQ(RowText(screen(), 25), "    S searches them all");
+    EXPECT_EQ(RowText(screen(), 24).substr(4, 3), "Use");
+    EXPECT_EQ(backend.Bells(), 0);
+  }
+  // The next pick starts afresh: Enter chooses a file.
+  backend.Enter();
+  PickFile(con, list, "Edit Library List", "S searches them all");
+  EXPECT_FALSE(list.SearchChosen);
+  EXPECT_EQ(list.Cursor, 3);
+}
+
+TEST_F(PickFileTest, WithoutASearchNoteSOnlyBeeps) {
+  FileList list = ListOf({"one", "two"});
+  list.Cursor = 1;
+  list.SearchChosen = true;  // left from an earlier pick
+  backend.Type("S");
+  backend.Enter();
+  PickFile(con, list, "Change Library List");
+  EXPECT_FALSE(list.SearchChosen);
+  EXPECT_EQ(list.Cursor, 1);
+  EXPECT_EQ(backend.Bells(), 1);
+  EXPECT_EQ(RowText(screen(), 25), "");
+}
+
 }  // namespace

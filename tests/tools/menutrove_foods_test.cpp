@@ -11,6 +11,7 @@
 
 #include "core/real48.h"
 #include "records/food_record.h"
+#include "tests/support/table_file.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
 
@@ -47,11 +48,12 @@ class FoodsTool : public testing::Test {
   }
   bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
-  // Runs the tool in the scratch directory with the words given.
-  Outcome Tool(const std::string& words) const {
-    const std::string command = "cd '" + dir_.string() +
-                                "' && '" MENUTROVE_BINARY_DIR "/menutrove-foods' " +
-                                words + " >out.txt 2>err.txt; echo $? >rc.txt";
+  // Runs the tool in the scratch directory with the words given, after the environment
+  // settings given ("NAME=value ...").
+  Outcome Tool(const std::string& words, const std::string& settings = "") const {
+    const std::string command = "cd '" + dir_.string() + "' && " + settings +
+                                " '" MENUTROVE_BINARY_DIR "/menutrove-foods' " + words +
+                                " >out.txt 2>err.txt; echo $? >rc.txt";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Outcome result{std::stoi(Get("rc.txt")), Get("out.txt"), Get("err.txt")};
     fs::remove(dir_ / "out.txt");
@@ -339,6 +341,57 @@ TEST_F(FoodsTool, WrongWordsShowTheUsage) {
     EXPECT_NE(run.err.find("usage: menutrove-foods"), std::string::npos);
   }
   EXPECT_EQ(Tool("--help").code, 0);
+}
+
+TEST_F(FoodsTool, FindListsTheTablesMatchesBestFirst) {
+  FoodRecord raw = Food("Kohlrabi, raw", 36.5, 0.25, 10);
+  raw.Serving.Assign("1 cup=135 g.");
+  FoodRecord cooked = Food("Kohlrabi, ckd", 48, 0.5, 10);
+  cooked.Serving.Assign("100 g=100 g.");
+  const std::vector<TableFood> foods = {
+      TableFoodOf(11242, "Kohlrabi, cooked, boiled, drained, without salt",
+                  "Vegetables and Vegetable Products", cooked),
+      TableFoodOf(11241, "Kohlrabi, raw", "Vegetables and Vegetable Products", raw),
+      TableFoodOf(9040, "Bananas, raw", "Fruits and Fruit Juices",
+                  Food("Banana, raw", 105, 0.375, 32)),
+  };
+  Put("usdasr26.tbl", TableFileBytes(foods));
+  const std::string rawLine =
+      "11241  Kohlrabi, raw              1 cup=135 g.                 36.5 kcal\n";
+  Outcome run = Tool("find kohlrabi");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, rawLine +
+                         "11242  Kohlrabi, ckd              100 g=100 g.                 "
+                         "48.0 kcal\n");
+  EXPECT_EQ(run.err, "");
+  for (const char* words : {"KOHL raw", "'kohl raw'", "raw veg kohl"}) {
+    SCOPED_TRACE(words);
+    run = Tool(std::string("find ") + words);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, rawLine);
+  }
+  run = Tool("find banana");
+  EXPECT_EQ(run.out.substr(0, 7), "09040  ");  // as pick lists write the number
+}
+
+TEST_F(FoodsTool, FindSaysWhenNothingMatchesOrThereIsNoTable) {
+  fs::create_directories(dir_ / "nodata");
+  const std::string noData = "MENUTROVE_DATA='" + Path("nodata") + "'";
+  Outcome run = Tool("find kohlrabi", noData);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "menutrove-foods: usdasr26.tbl, the food table, was not found. "
+            "(looked in the current directory and in " +
+                Path("nodata") + ")\n");
+  Put("nodata/usdasr26.tbl",
+      TableFileBytes({TableFoodOf(9040, "Bananas, raw", "Fruits and Fruit Juices",
+                                  Food("Banana, raw", 105, 0.375, 32))}));
+  run = Tool("find kohlrabi", noData);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "menutrove-foods: no food of the table matches \"kohlrabi\"\n");
+  EXPECT_EQ(Tool("find bananas", noData).code, 0);
+  EXPECT_EQ(Tool("find", noData).code, 2);
 }
 
 }  // namespace

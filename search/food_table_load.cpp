@@ -1,0 +1,67 @@
+#include "search/food_table_load.h"
+
+#include <vector>
+
+#include "platform/fatal.h"
+#include "platform/files.h"
+
+namespace {
+
+// Far beyond the shipped table (about 2.3 MB): a file this large is not one.
+constexpr long kLargestTable = 64L << 20;
+
+std::string Named(const char* what) { return std::string(kFoodTableFileName) + what; }
+
+std::string FaultText(FoodTableFault fault) {
+  switch (fault) {
+    case FoodTableFault::kNotATable:
+      return Named(" is not a food table.");
+    case FoodTableFault::kTruncated:
+      return Named(" is damaged: it ends inside a food.");
+    case FoodTableFault::kTrailing:
+      return Named(" is damaged: bytes follow its last food.");
+    case FoodTableFault::kBadRecord:
+    case FoodTableFault::kNone:
+      break;
+  }
+  return Named(" is damaged.");
+}
+
+FoodTableLoad Failed(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+std::optional<FoodIndex> kept;
+
+}  // namespace
+
+FoodTableLoad LoadFoodTable() {
+  int error = 0;
+  std::optional<InFile> file = InFile::Open(kFoodTableFileName, &error);
+  if (!file) {
+    return Failed(error == kErrFileNotFound ? Named(", the food table, was not found.")
+                                            : Named(", the food table, cannot be read."));
+  }
+  const long size = file->Size();
+  if (size < 0) return Failed(Named(", the food table, cannot be read."));
+  if (size > kLargestTable) return Failed(FaultText(FoodTableFault::kNotATable));
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  try {
+    if (size > 0 && !file->ReadRecord(bytes.data(), bytes.size()))
+      return Failed(FaultText(FoodTableFault::kTruncated));
+  } catch (const FatalError&) {  // a read error, or a file cut short while read
+    return Failed(Named(", the food table, cannot be read."));
+  }
+  FoodTableRead read = DecodeFoodTable(bytes);
+  if (read.Fault != FoodTableFault::kNone) return Failed(FaultText(read.Fault));
+  return {BuildFoodIndex(std::move(read.Foods)), ""};
+}
+
+const FoodIndex* RunFoodTable(std::string& problem) {
+  if (!kept) {
+    FoodTableLoad load = LoadFoodTable();
+    problem = load.Problem;
+    kept = std::move(load.Index);
+  }
+  return kept ? &*kept : nullptr;
+}
+
+void ForgetRunFoodTable() { kept.reset(); }

@@ -1,0 +1,172 @@
+#include "pantry/usda_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/primitives.h"
+#include "search/food_table_load.h"
+#include "tests/pantry/editor_fixture.h"
+#include "tests/support/table_file.h"
+
+namespace {
+
+using namespace editor_test;
+
+constexpr char kVegetables[] = "Vegetables and Vegetable Products";
+constexpr char kNote[] = "    S searches all 8,463 foods of the USDA table";
+
+class UsdaSearchTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    ForgetRunFoodTable();
+    SetPantry({"Apple"});
+  }
+  void TearDown() override { ForgetRunFoodTable(); }
+
+  static std::vector<TableFood> Kohlrabis() {
+    return {
+        TableFoodOf(11241, "Kohlrabi, raw", kVegetables,
+                    Food("Kohlrabi, raw", 36.5, 0.25, 10, "1 cup=135 g.")),
+        TableFoodOf(11242, "Kohlrabi, cooked, boiled, drained, without salt", kVegetables,
+                    Food("Kohlrabi, ckd", 48, 0.5, 10, "1 cup=165 g.")),
+        TableFoodOf(9040, "Bananas, raw", "Fruits and Fruit Juices",
+                    Food("Banana, raw", 105, 0.375, 32, "1 medium=118 g.")),
+    };
+  }
+  void WriteTable(const std::vector<TableFood>& foods) {
+    ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName,
+                                TableFileBytes(foods));
+  }
+  const ScreenMemory& LastListScreen() const {
+    const ScreenMemory* s = ScreenWith("Highlighted foods are in your database");
+    EXPECT_NE(s, nullptr);
+    return s ? *s : shown.back();
+  }
+};
+
+TEST_F(UsdaSearchTest, TheNoteOnRow25AndItsCount) {
+  EXPECT_EQ(UsdaSearchNote(), "S searches all 8,463 foods of the USDA table");
+  EXPECT_EQ(kUsdaTableFoods, 8463);
+}
+
+TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {
+  WriteTable(Kohlrabis());
+  // Submenu 1, S, the words; add entry 1, examine entry 2 (analysis, graph), quit the
+  // bar menu and the picker, leave without saving.
+  Keys("1Skohlrabi\rA1\rE2\r  QQ4n");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw(kNote, 25));
+  EXPECT_TRUE(Saw("    Search the USDA table for: kohlrabi", 25));
+  ASSERT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Kohlrabi, raw"}));
+  EXPECT_EQ(store.ServingText[2].str(), "1 cup=135 g.");
+  EXPECT_EQ(store.NutrientMatrix[2][kCalories], 36.5);
+  EXPECT_DOUBLE_EQ(store.NutrientMatrix[2][kSaturatedFat], 0.025);  // 10% of 0.25 g
+  EXPECT_TRUE(Saw("which has 1 of 150 permissible entries", 23));
+  EXPECT_TRUE(Saw("which has 2 of 150 permissible entries", 23));
+  EXPECT_TRUE(Saw("Analysis of Kohlrabi, ckd"));
+  // The list in rank order, the food now in the pantry highlighted; no banana.
+  const ScreenMemory& s = LastListScreen();
+  EXPECT_EQ(RowText(s, 1),
+            "    1 Kohlrabi, raw" + std::string(24, ' ') + " 2 Kohlrabi, ckd");
+  EXPECT_EQ(AttrAt(s, 1, 7), 0x70);
+  EXPECT_EQ(AttrAt(s, 1, 47), 0x07);
+  EXPECT_FALSE(Saw("Banana"));
+}
+
+TEST_F(UsdaSearchTest, MoreThan50AreCountedAndTheFirst50Listed) {
+  std::vector<TableFood> beans;
+  for (uint32_t n = 1; n <= 60; ++n) {
+    const std::string name = "Bean " + std::to_string(100 + n);
+    beans.push_back(TableFoodOf(16000 + n,
+                                "Beans, variety " + std::to_string(n) + ", raw",
+                                "Legumes and Legume Products", Food(name)));
+  }
+  beans.push_back(Kohlrabis()[0]);
+  WriteTable(beans);
+  Keys("1Sbean\r A50\rQQ4n");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("60 foods of the USDA table match: bean", 10));
+  EXPECT_TRUE(Saw("The first 50 are listed; more words narrow the search.", 11));
+  const ScreenMemory& s = LastListScreen();
+  const LibraryCell last = LibraryCellOf(50, 50);
+  EXPECT_EQ(TextAt(s, last.row, last.column, 11), "50 Bean 150");
+  EXPECT_FALSE(Saw("Bean 151"));
+  EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Bean 150"}));
+}
+
+TEST_F(UsdaSearchTest, NoMatchEscAndAnEmptyLineBringThePickerBack) {
+  WriteTable(Kohlrabis());
+  WriteLibrary("a.lib", {Food("Corn")});
+  WriteLibrary("b.lib", {Food("Peas")});
+  // No match (a key after the message), Esc, an empty line, a line of no word; then
+  // Enter still takes the library highlighted before the first S.
+  Keys("1Sxyz\r S\x1bS\rS , \r\rQQ4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("No food of the USDA table matches: xyz", 10));
+  EXPECT_TRUE(Saw("Corn"));
+  EXPECT_FALSE(Saw("Peas"));
+  EXPECT_FALSE(Saw("Kohlrabi"));
+}
+
+TEST_F(UsdaSearchTest, ATableThatCannotBeReadIsSaidAndThePickerComesBack) {
+  const std::string whole = TableFileBytes(Kohlrabis());
+  struct Case {
+    const char* what;
+    bool write;
+    std::string bytes;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"missing", false, "", "usdasr26.tbl, the food table, was not found."},
+      {"damaged", true, whole.substr(0, whole.size() - 3),
+       "usdasr26.tbl is damaged: it ends inside a food."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.write) ScratchDirectory::WriteFile(dir.DataPath() + "/usdasr26.tbl", c.bytes);
+    shown.clear();
+    Keys("1Skohlrabi\r Q4");
+    FoodEditMenu(store, con, files);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_TRUE(Saw("The USDA table cannot be searched:", 10));
+    EXPECT_TRUE(Saw(c.problem, 11));
+    EXPECT_FALSE(Saw("Highlighted foods"));
+  }
+}
+
+TEST_F(UsdaSearchTest, IngredientsComeFromASearchButARecipeIsNotStoredInOne) {
+  WriteTable(Kohlrabis());
+  WriteLibrary("veg.lib", {Food("Corn")});
+  // Make new foods: S, the words, ingredient 1 twice over, Q, Quit the picker; name and
+  // serving; not into the pantry; store it: the picker offers no search there (S beeps),
+  // so Quit.
+  Keys("2Skohlrabi\r1\r2\r QQKohlrabi mix\r1 bowl\rnySQ4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("How much Kohlrabi, raw at 1 cup=135 g. each?"));
+  EXPECT_TRUE(Saw("2.00 X 1 cup=135 g. of Kohlrabi, raw"));
+  EXPECT_EQ(backend.Bells(), 1);
+  const ScreenMemory* storePick = ScreenWith("Edit Library List");
+  ASSERT_NE(storePick, nullptr);
+  EXPECT_EQ(RowText(*storePick, 25), "");
+  EXPECT_EQ(ReadFoodFile("veg.lib").size(), 1u);
+}
+
+TEST_F(UsdaSearchTest, TwoFoodsOfASearchAreCompared) {
+  WriteTable(Kohlrabis());
+  Keys("3Skohlrabi\r1\r2\r 4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  const ScreenMemory* s = ScreenWith("COMPARISON");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(RowText(*s, 1).substr(0, 26), "1 cup=135 g.-Kohlrabi, raw");
+  EXPECT_NE(RowText(*s, 1).find("1 cup=165 g.-Kohlrabi, ckd"), std::string::npos);
+}
+
+}  // namespace

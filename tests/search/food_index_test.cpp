@@ -1,0 +1,298 @@
+#include "search/food_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "search/food_table_load.h"
+
+namespace {
+
+// Foods of the USDA table as it describes them (NDB number, group, long description),
+// with names in the style of the program's; an empty name is the description's first
+// 25 characters.
+struct FixtureFood {
+  uint32_t ndb;
+  const char* group;
+  const char* description;
+  const char* name = "";
+};
+
+constexpr char kDairy[] = "Dairy and Egg Products";
+constexpr char kBaby[] = "Baby Foods";
+constexpr char kPoultry[] = "Poultry Products";
+constexpr char kSoups[] = "Soups, Sauces, and Gravies";
+constexpr char kSausages[] = "Sausages and Luncheon Meats";
+constexpr char kFruits[] = "Fruits and Fruit Juices";
+constexpr char kVegetables[] = "Vegetables and Vegetable Products";
+constexpr char kFish[] = "Finfish and Shellfish Products";
+constexpr char kLegumes[] = "Legumes and Legume Products";
+constexpr char kBaked[] = "Baked Products";
+constexpr char kSnacks[] = "Snacks";
+constexpr char kMeals[] = "Meals, Entrees, and Side Dishes";
+constexpr char kFastFoods[] = "Fast Foods";
+
+const FixtureFood kFixture[] = {
+    {11241, kVegetables, "Kohlrabi, raw", "Kohlrabi, raw"},
+    {11242, kVegetables, "Kohlrabi, cooked, boiled, drained, without salt",
+     "Kohlrabi, ckd"},
+    {11793, kVegetables, "Kohlrabi, cooked, boiled, drained, with salt",
+     "Kohlrabi, ckd, w/ salt"},
+    {1077, kDairy, "Milk, whole, 3.25% milkfat, with added vitamin D", "Milk, whole"},
+    {1079, kDairy,
+     "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D",
+     "Milk, 2%"},
+    {1082, kDairy, "Milk, lowfat, fluid, 1% milkfat, with added vitamin A and vitamin D",
+     "Milk, 1%"},
+    {1085, kDairy,
+     "Milk, nonfat, fluid, with added vitamin A and vitamin D (fat free or skim)",
+     "Milk, skim"},
+    {1088, kDairy, "Milk, buttermilk, fluid, cultured, lowfat", "Buttermilk, lowfat"},
+    {1090, kDairy, "Milk, dry, whole, with added vitamin D", "Milk, dry, whole"},
+    {1095, kDairy, "Milk, canned, condensed, sweetened", "Milk, cnd, condensed"},
+    {1102, kDairy,
+     "Milk, chocolate, fluid, commercial, whole, with added vitamin A and vitamin D",
+     "Milk, chocolate, whole"},
+    {1109, kDairy, "Milk, sheep, fluid", "Milk, sheep"},
+    {1110, kDairy, "Milk shakes, thick chocolate", "Milk shake, chocolate"},
+    {1211, kDairy, "Milk, whole, 3.25% milkfat, without added vitamin A and vitamin D",
+     "Milk, whole, no vit A, D"},
+    {1230, kDairy, "Milk, buttermilk, fluid, whole", "Buttermilk, whole"},
+    {8510, kSnacks, "Milk and cereal bar"},
+    {15053, kFish, "Fish, milkfish, raw", "Milkfish, raw"},
+    {9003, kFruits, "Apples, raw, with skin", "Apple, raw, w/ skin"},
+    {9004, kFruits, "Apples, raw, without skin", "Apple, raw, pared"},
+    {9500, kFruits, "Apples, raw, red delicious, with skin", "Apple, red delicious"},
+    {9504, kFruits, "Apples, raw, fuji, with skin", "Apple, fuji"},
+    {9011, kFruits, "Apples, dried, sulfured, uncooked", "Apples, dried"},
+    {9016, kFruits,
+     "Apple juice, canned or bottled, unsweetened, without added ascorbic acid",
+     "Apple jce, cnd"},
+    {9019, kFruits,
+     "Applesauce, canned, unsweetened, without added ascorbic acid (includes USDA "
+     "commodity)",
+     "Applesauce, unsweetened"},
+    {3115, kBaby, "Babyfood, apples, dices, toddler", "Babyfood, apples, dices"},
+    {18240, kBaked, "Croissants, apple", "Croissant, apple"},
+    {1123, kDairy, "Egg, whole, raw, fresh", "Egg, whole, raw"},
+    {1124, kDairy, "Egg, white, raw, fresh", "Egg white, raw"},
+    {1125, kDairy, "Egg, yolk, raw, fresh", "Egg yolk, raw"},
+    {1128, kDairy, "Egg, whole, cooked, fried", "Egg, fried"},
+    {1138, kDairy, "Egg, duck, whole, fresh, raw", "Egg, duck"},
+    {1144, kDairy, "Egg substitute, powder", "Egg substitute, powder"},
+    {1057, kDairy, "Eggnog", "Eggnog"},
+    {11209, kVegetables, "Eggplant, raw", "Eggplant, raw"},
+    {11210, kVegetables, "Eggplant, cooked, boiled, drained, without salt",
+     "Eggplant, ckd"},
+    {1009, kDairy, "Cheese, cheddar", "Cheese, cheddar"},
+    {1260, kDairy, "Cheese, cheddar, reduced fat", "Cheese, cheddar, red fat"},
+    {1168, kDairy, "Cheese, low fat, cheddar or colby", "Cheese, low fat, cheddar"},
+    {6038, kSoups, "CAMPBELL'S, Cheddar Cheese Soup, condensed",
+     "Campbell's cheddar soup"},
+    {28049, kBaked, "KEEBLER, Cheese & Cheddar Sandwich Crackers",
+     "Keebler cheddar crackers"},
+    {22962, kMeals, "LEAN POCKETS, Ham N Cheddar", "Lean Pockets ham cheddar"},
+    {5064, kPoultry, "Chicken, broilers or fryers, breast, meat only, cooked, roasted",
+     "Chicken brst, rstd"},
+    {5062, kPoultry,
+     "Chicken, broiler or fryers, breast, skinless, boneless, meat only, raw",
+     "Chicken brst, raw"},
+    {5060, kPoultry,
+     "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted",
+     "Chicken brst, skin, rstd"},
+    {5057, kPoultry, "Chicken, broilers or fryers, breast, meat and skin, raw",
+     "Chicken brst, skin, raw"},
+    {5358, kPoultry, "Chicken, broiler, rotisserie, BBQ, breast meat and skin",
+     "Chicken, rotisserie brst"},
+    {7933, kSausages, "Chicken breast, oven-roasted, fat-free, sliced",
+     "Chicken brst, deli"},
+    {7935, kSausages, "Oven-roasted chicken breast roll", "Chicken brst roll"},
+    {21434, kFastFoods,
+     "KENTUCKY FRIED CHICKEN, Fried Chicken, ORIGINAL RECIPE, Breast, meat and skin "
+     "with breading",
+     "KFC brst, orig recipe"},
+    {9040, kFruits, "Bananas, raw", "Banana, raw"},
+    {11976, kVegetables, "Pepper, banana, raw", "Pepper, banana, raw"},
+    {19400, kSnacks, "Snacks, banana chips", "Banana chips"},
+    {1001, kDairy, "Butter, salted", "Butter, salted"},
+    {1145, kDairy, "Butter, without salt", "Butter, unsalted"},
+    {11304, kVegetables, "Peas, green, raw", "Peas, green, raw"},
+    {9252, kFruits, "Pears, raw", "Pear, raw"},
+    {11124, kVegetables, "Carrots, raw", "Carrot, raw"},
+    {11130, kVegetables, "Carrots, frozen, unprepared", "Carrots, frz"},
+    {16098, kLegumes, "Peanut butter, smooth style, with salt", "Peanut butter, smooth"},
+};
+
+std::vector<TableFood> FixtureFoods() {
+  std::vector<TableFood> foods;
+  for (const FixtureFood& f : kFixture) {
+    TableFood food;
+    food.Ndb = f.ndb;
+    food.Description = f.description;
+    food.Group = f.group;
+    food.Record.Name = *f.name ? std::string(f.name) : std::string(f.description);
+    food.Record.Serving = "100 g=100 g.";
+    foods.push_back(std::move(food));
+  }
+  return foods;
+}
+
+const FoodIndex& Fixture() {
+  static const FoodIndex index = BuildFoodIndex(FixtureFoods());
+  return index;
+}
+
+std::vector<uint32_t> Found(const FoodIndex& index, const std::string& typed) {
+  std::vector<uint32_t> ndbs;
+  for (int k : SearchFoods(index, typed)) ndbs.push_back(index.Foods[k].Ndb);
+  return ndbs;
+}
+
+std::vector<uint32_t> Sorted(std::vector<uint32_t> ndbs) {
+  std::sort(ndbs.begin(), ndbs.end());
+  return ndbs;
+}
+
+TEST(SearchWords, LettersAndDigitsFoldedApostrophesWithinWordsDropped) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Cheese, cheddar", {"cheese", "cheddar"}},
+      {"Milk, reduced fat, 2% milkfat", {"milk", "reduced", "fat", "2", "milkfat"}},
+      {"CAMPBELL'S CHUNKY", {"campbells", "chunky"}},
+      {"Salad dr's'g", {"salad", "drsg"}},
+      {"ready-to-eat (RTE)", {"ready", "to", "eat", "rte"}},
+      {"'quoted' kid's'", {"quoted", "kids"}},
+      {"Caf\x82 au lait", {"caf\x82", "au", "lait"}},  // code page 437 kept as it is
+      {"  , ; ", {}},
+      {"", {}},
+  };
+  for (const auto& [text, words] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(SearchWords(text), words);
+  }
+}
+
+TEST(FoodSearch, EveryTypedWordBeginsAWordOfTheDescriptionGroupOrName) {
+  const std::pair<const char*, std::vector<uint32_t>> cases[] = {
+      {"kohlrabi", {11241, 11242, 11793}},
+      {"KOHL", {11241, 11242, 11793}},
+      {"rabi", {}},  // inside a word, not at its start
+      {"ched chee", {1009, 1168, 1260, 6038, 28049}},
+      {"chee ched", {1009, 1168, 1260, 6038, 28049}},
+      {"kohlrabi salt with", {11242, 11793}},  // "with" begins "without" too
+      {"rstd", {5060, 5064}},                  // only in the names
+      {"snacks", {8510, 19400}},               // the group; one description says it too
+      {"legume", {16098}},                     // the group alone
+      {"2 milkfat", {1077, 1079, 1211}},       // "2%", and the "25" of "3.25%"
+      {"1 milkfat", {1082}},
+      {"campbell's", {6038}},
+      {"kohlrabi eggplant", {}},
+      {"", {}},
+      {" , ", {}},
+  };
+  for (const auto& [typed, ndbs] : cases) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(Sorted(Found(Fixture(), typed)), ndbs);
+  }
+}
+
+// The first result of searches a person makes, on the fixture and (once it is built)
+// on the whole shipped table.
+struct FirstResult {
+  const char* typed;
+  uint32_t ndb;
+};
+const FirstResult kFirstResults[] = {
+    {"kohlrabi", 11241},  // Kohlrabi, raw
+    {"milk", 1077},       // Milk, whole, 3.25% milkfat
+    {"apple", 9003},      // Apples, raw, with skin
+    {"egg", 1123},        // Egg, whole, raw, fresh
+    {"ched chee", 1009},  // Cheese, cheddar
+    {"cheddar", 1009},
+    {"chicken breast roasted", 5064},  // Chicken, broilers or fryers, breast, meat only
+    {"banana", 9040},                  // Bananas, raw
+    {"butter", 1001},                  // Butter, salted
+    {"pea", 11304},                    // Peas, green, raw
+    {"carrot", 11124},                 // Carrots, raw
+};
+
+void ExpectFirstResults(const FoodIndex& index) {
+  for (const FirstResult& c : kFirstResults) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<uint32_t> found = Found(index, c.typed);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0], c.ndb);
+  }
+}
+
+TEST(FoodSearch, TheFoodAPersonMostLikelyMeansComesFirst) {
+  ExpectFirstResults(Fixture());
+}
+
+TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
+  struct Case {
+    const char* rule;
+    const char* typed;
+    uint32_t before, after;
+  };
+  const Case cases[] = {
+      {"a word begun, not whole", "pea", 11304, 9252},
+      {"a typed word whole with its plural", "apple", 9003, 9019},
+      {"the first word typed", "apple", 9003, 18240},
+      {"a group of dishes or processed foods", "chicken breast roasted", 5064, 7933},
+      {"a baby food", "apple", 9003, 3115},
+      {"a maker's food", "cheddar", 1260, 28049},
+      {"more words in the food's first part", "milk", 1077, 1110},
+      {"cooked or kept", "kohlrabi", 11241, 11242},
+      {"plain near the front", "milk", 1077, 1109},
+      {"plain far back does not count", "milk", 1109, 1230},
+      {"raw anywhere", "chicken breast", 5057, 5358},
+      {"fewer parts", "egg", 1124, 1138},
+      {"fewer other words", "chicken breast roasted", 5064, 5060},
+      {"then the NDB number", "kohlrabi", 11242, 11793},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const std::vector<uint32_t> found = Found(Fixture(), c.typed);
+    const auto before = std::find(found.begin(), found.end(), c.before);
+    const auto after = std::find(found.begin(), found.end(), c.after);
+    ASSERT_NE(before, found.end());
+    ASSERT_NE(after, found.end());
+    EXPECT_LT(before, after);
+  }
+}
+
+TEST(FoodSearch, FoodsFoundOnlyByTheirGroupComeLast) {
+  // "egg" finds every food of the dairy and egg group, most of them by the group alone.
+  const FoodIndex& index = Fixture();
+  std::vector<bool> inText;
+  for (int k : SearchFoods(index, "egg")) {
+    const TableFood& food = index.Foods[k];
+    bool found = false;
+    for (const std::string& w :
+         SearchWords(food.Description + " " + food.Record.Name.str()))
+      found = found || w.rfind("egg", 0) == 0;
+    inText.push_back(found);
+  }
+  ASSERT_EQ(std::count(inText.begin(), inText.end(), true), 9);  // eggs, eggnog, eggplant
+  ASSERT_GT(inText.size(), 9u);
+  EXPECT_TRUE(std::is_sorted(inText.begin(), inText.end(), std::greater<bool>()));
+}
+
+TEST(FoodSearch, TheShippedTableRanksLikeTheFixture) {
+  std::ifstream in(MENUTROVE_BINARY_DIR "/data/" + std::string(kFoodTableFileName),
+                   std::ios::binary);
+  if (!in) GTEST_SKIP() << "the build has not made the food table";
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  FoodTableRead read = DecodeFoodTable(bytes);
+  ASSERT_EQ(read.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
+  ExpectFirstResults(BuildFoodIndex(std::move(read.Foods)));
+}
+
+}  // namespace
