@@ -226,13 +226,8 @@ bool IsDosFileName(std::string_view name) {
 
 std::string DataDirectory() {
   if (const char* env = std::getenv("MENUTROVE_DATA"); env && *env) return env;
-#ifdef MENUTROVE_BUILD_DATA_DIR
-  {
-    std::error_code ec;
-    if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
-  }
-#endif
-  // An installed program finds its data beside itself, wherever it was installed to.
+  // An installed program finds its data beside itself, wherever it was installed to,
+  // even on the machine that built it, where the build tree's data is still there.
   {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -241,6 +236,12 @@ std::string DataDirectory() {
       if (fs::is_directory(beside, ec)) return beside.string();
     }
   }
+#ifdef MENUTROVE_BUILD_DATA_DIR
+  {
+    std::error_code ec;
+    if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
+  }
+#endif
 #ifdef MENUTROVE_INSTALL_DATA_DIR
   return MENUTROVE_INSTALL_DATA_DIR;
 #else

@@ -16,8 +16,9 @@
 // characters, no path separator, no blank, no character DOS forbids in a name.
 bool IsDosFileName(std::string_view name);
 
-// The data directory: MENUTROVE_DATA when set and not empty, else the build tree's
-// data/ when it exists, else the installed share/menutrove.
+// The data directory: MENUTROVE_DATA when set and not empty, else share/menutrove
+// beside the program's own bin/ when it exists (an installed program), else the build
+// tree's data/ when it exists, else the share/menutrove it was built to be installed in.
 std::string DataDirectory();
 
 // A file open for reading. Open returns nothing when the name is invalid or the file
