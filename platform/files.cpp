@@ -400,7 +400,8 @@ std::optional<OutFile> OutFile::Open(const std::string& target, unsigned mode,
                                      int* error) {
   const size_t slash = target.rfind('/');
   const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
-  std::string temp = target.substr(0, nameAt) + "." + target.substr(nameAt) + ".tmpXXXXXX";
+  std::string temp =
+      target.substr(0, nameAt) + "." + target.substr(nameAt) + ".tmpXXXXXX";
   int fd;
   {
     EndSignalsHeld held;
@@ -489,7 +490,8 @@ void OutFile::Close() {
   }
   // Make the rename itself survive a crash.
   const size_t slash = targetPath_.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
+  const std::string dir =
+      slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
   int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

@@ -80,7 +80,8 @@ class OutFile {
 
  private:
   // Opens a temporary file beside target, with the permissions mode.
-  static std::optional<OutFile> Open(const std::string& target, unsigned mode, int* error);
+  static std::optional<OutFile> Open(const std::string& target, unsigned mode,
+                                     int* error);
   void Discard();            // closes and removes the temporary file
   [[noreturn]] void Fail();  // Discard, then the run-time error 101
   OutFile(std::FILE* f, std::string tempPath, std::string targetPath)

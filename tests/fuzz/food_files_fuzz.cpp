@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A record decodes to what encodes and decodes to itself, and its CSV reads back to
   // the same bytes. The first few records of a food file are enough, and keep it fast.
   constexpr size_t kRecordsLooked = 4;
-  for (size_t at = 0; at + kFoodRecordSize <= std::min(size, kRecordsLooked * kFoodRecordSize);
+  for (size_t at = 0;
+       at + kFoodRecordSize <= std::min(size, kRecordsLooked * kFoodRecordSize);
        at += kFoodRecordSize) {
     const FoodRecord record = DecodeFoodRecord(data + at);
     const auto bytes = EncodeFoodRecord(record);

@@ -15,7 +15,8 @@
 inline void EnterScratchDirectory() {
   static char dir[4096] = {};
   if (dir[0] != '\0') return;
-  const std::string tmpl = (std::filesystem::temp_directory_path() / "fuzz.XXXXXX").string();
+  const std::string tmpl =
+      (std::filesystem::temp_directory_path() / "fuzz.XXXXXX").string();
   if (tmpl.size() >= sizeof dir) std::abort();
   std::strcpy(dir, tmpl.c_str());
   if (::mkdtemp(dir) == nullptr || ::chdir(dir) != 0) std::abort();

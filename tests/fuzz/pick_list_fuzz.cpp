@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const UsdaFood& pick : *picks) {
     Check(pick.line > line);
     line = pick.line;
-    Check(!pick.ndb.empty() && pick.ndb.find_first_not_of("0123456789") == std::string::npos);
+    Check(!pick.ndb.empty() &&
+          pick.ndb.find_first_not_of("0123456789") == std::string::npos);
     Check(pick.name.size() <= 25 && pick.serving.size() <= 25);
     Check(pick.grams > 0 && std::isfinite(pick.grams));
   }

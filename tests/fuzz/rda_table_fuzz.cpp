@@ -30,9 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The answers' factors at their ends and in the middle, smoker or not.
   const GoalAnswers answers[] = {
-      {.sex = 'F', .weightFactor = WeightFactor('F', 85.01), .activityFactor = ActivityFactor(1), .smoker = false},
-      {.sex = 'M', .weightFactor = WeightFactor('M', 240.99), .activityFactor = ActivityFactor(5), .smoker = true},
-      {.sex = 'M', .weightFactor = 1, .activityFactor = ActivityFactor(3), .smoker = false},
+      {.sex = 'F',
+       .weightFactor = WeightFactor('F', 85.01),
+       .activityFactor = ActivityFactor(1),
+       .smoker = false},
+      {.sex = 'M',
+       .weightFactor = WeightFactor('M', 240.99),
+       .activityFactor = ActivityFactor(5),
+       .smoker = true},
+      {.sex = 'M',
+       .weightFactor = 1,
+       .activityFactor = ActivityFactor(3),
+       .smoker = false},
   };
   for (const GoalAnswers& a : answers) {
     const GoalsFileBytes bytes = EncodeGoals(GoalsFromBase(base, a));

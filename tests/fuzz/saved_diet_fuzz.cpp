@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(e.code == kErrReadPastEnd);
     failed = true;
   }
-  const bool wholeRecords = size >= kSavedDietRecordSize && size % kSavedDietRecordSize == 0;
+  const bool wholeRecords =
+      size >= kSavedDietRecordSize && size % kSavedDietRecordSize == 0;
   Check(failed == !wholeRecords);
   if (failed) Check(store.TestDiet == before.TestDiet);
   for (int i = 1; i <= store.FoodCount; ++i) {

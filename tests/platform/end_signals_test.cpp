@@ -69,9 +69,9 @@ struct SignalCase {
 };
 
 TEST(EndSignals, ASignalInTheMiddleOfAWriteLeavesOnlyTheOldFiles) {
-  for (const SignalCase& c : {SignalCase{SIGTERM, false}, SignalCase{SIGHUP, false},
-                              SignalCase{SIGINT, false}, SignalCase{SIGQUIT, false},
-                              SignalCase{SIGHUP, true}}) {
+  for (const SignalCase& c :
+       {SignalCase{SIGTERM, false}, SignalCase{SIGHUP, false}, SignalCase{SIGINT, false},
+        SignalCase{SIGQUIT, false}, SignalCase{SIGHUP, true}}) {
     SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.ignoredAtStart ? ", ignored" : ""));
     ScratchDirectory dir;
     ScratchDirectory::WriteFile("DIET.STD", "old diet");

@@ -82,9 +82,11 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
 std::optional<std::string> FigureFault(std::string_view name, std::string_view figure) {
   if (figure.empty()) return std::nullopt;
   const std::optional<double> value = ParseDecimal(figure);
-  if (!value) return std::string(name) + ": \"" + std::string(figure) + "\" is not a number";
+  if (!value)
+    return std::string(name) + ": \"" + std::string(figure) + "\" is not a number";
   if (!(*value >= 0) || !std::isfinite(*value))
-    return std::string(name) + ": " + std::string(figure) + " is not a figure of the table";
+    return std::string(name) + ": " + std::string(figure) +
+           " is not a figure of the table";
   return std::nullopt;
 }
 
