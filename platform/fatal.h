@@ -2,6 +2,8 @@
 // It is thrown up to main, which restores the terminal first; tests catch it.
 #pragma once
 
+#include <cerrno>
+
 // DOS and run-time error codes the system reports.
 inline constexpr int kErrFileNotFound = 2;
 inline constexpr int kErrPathNotFound = 3;
@@ -12,6 +14,7 @@ inline constexpr int kErrOutOfMemory = 203;
 
 struct FatalError {
   int code;
+  int cause = 0;  // errno when it was raised: why a file could not be written
 };
 
-[[noreturn]] inline void RuntimeError(int code) { throw FatalError{code}; }
+[[noreturn]] inline void RuntimeError(int code) { throw FatalError{code, errno}; }

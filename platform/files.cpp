@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/end_signals.h"
 #include "platform/fatal.h"
 
 namespace fs = std::filesystem;
@@ -225,13 +226,8 @@ bool IsDosFileName(std::string_view name) {
 
 std::string DataDirectory() {
   if (const char* env = std::getenv("MENUTROVE_DATA"); env && *env) return env;
-#ifdef MENUTROVE_BUILD_DATA_DIR
-  {
-    std::error_code ec;
-    if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
-  }
-#endif
-  // An installed program finds its data beside itself, wherever it was installed to.
+  // An installed program finds its data beside itself, wherever it was installed to,
+  // even on the machine that built it, where the build tree's data is still there.
   {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -240,6 +236,12 @@ std::string DataDirectory() {
       if (fs::is_directory(beside, ec)) return beside.string();
     }
   }
+#ifdef MENUTROVE_BUILD_DATA_DIR
+  {
+    std::error_code ec;
+    if (fs::is_directory(MENUTROVE_BUILD_DATA_DIR, ec)) return MENUTROVE_BUILD_DATA_DIR;
+  }
+#endif
 #ifdef MENUTROVE_INSTALL_DATA_DIR
   return MENUTROVE_INSTALL_DATA_DIR;
 #else
@@ -360,14 +362,14 @@ std::optional<OutFile> OutFile::Create(std::string_view name, int* error) {
     Report(error, kErrPathNotFound);
     return std::nullopt;
   }
-  std::string target = Canonical(name);
   // An existing file that answers to the name is the one replaced, under its own
   // spelling, and keeps its permissions.
+  const std::string dosTarget = Canonical(name);
+  std::string target = DiskName(dosTarget);
   mode_t mode = 0666 & ~CurrentUmask();
-  const std::string dosTarget = target;
-  target = DiskName(dosTarget);
   if (auto entry = FindEntry(".", dosTarget)) {
     if (entry->isDirectory) {
+      errno = EISDIR;
       Report(error, kErrAccessDenied);
       return std::nullopt;
     }
@@ -376,17 +378,49 @@ std::optional<OutFile> OutFile::Create(std::string_view name, int* error) {
     if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
       mode = st.st_mode & 07777;
   }
-  std::string temp = "." + target + ".tmpXXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  return Open(target, mode, error);
+}
+
+std::optional<OutFile> OutFile::CreatePath(const std::string& path, int* error) {
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    // A device or a pipe is not replaced by a file of the same name.
+    if (!S_ISREG(st.st_mode)) {
+      errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+      Report(error, kErrAccessDenied);
+      return std::nullopt;
+    }
+    mode = st.st_mode & 07777;
+  }
+  return Open(path, mode, error);
+}
+
+std::optional<OutFile> OutFile::Open(const std::string& target, unsigned mode,
+                                     int* error) {
+  const size_t slash = target.rfind('/');
+  const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+  std::string temp =
+      target.substr(0, nameAt) + "." + target.substr(nameAt) + ".tmpXXXXXX";
+  int fd;
+  {
+    EndSignalsHeld held;
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd >= 0) RememberTemporaryFile(temp.c_str());
+  }
   if (fd < 0) {
     Report(error, errno == ENOENT ? kErrPathNotFound : DosError(errno));
     return std::nullopt;
   }
-  ::fchmod(fd, mode);
+  ::fchmod(fd, static_cast<mode_t>(mode));
   std::FILE* f = ::fdopen(fd, "wb");
   if (!f) {
+    const int why = errno;
     ::close(fd);
+    EndSignalsHeld held;
     ::unlink(temp.c_str());
+    ForgetTemporaryFile(temp.c_str());
+    errno = why;
     Report(error, kErrAccessDenied);
     return std::nullopt;
   }
@@ -414,11 +448,15 @@ void OutFile::Discard() {
   if (!file_) return;
   std::fclose(file_);
   file_ = nullptr;
+  EndSignalsHeld held;
   ::unlink(tempPath_.c_str());
+  ForgetTemporaryFile(tempPath_.c_str());
 }
 
 void OutFile::Fail() {
+  const int why = errno;
   Discard();
+  errno = why;
   RuntimeError(kErrWrite);
 }
 
@@ -437,12 +475,24 @@ void OutFile::Close() {
   if (std::fflush(file_) != 0 || std::ferror(file_) || ::fsync(::fileno(file_)) != 0)
     Fail();
   std::FILE* f = std::exchange(file_, nullptr);
-  if (std::fclose(f) != 0 || std::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
-    ::unlink(tempPath_.c_str());
+  int why = 0;
+  {
+    EndSignalsHeld held;
+    if (std::fclose(f) != 0 || std::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
+      why = errno;
+      ::unlink(tempPath_.c_str());
+    }
+    ForgetTemporaryFile(tempPath_.c_str());
+  }
+  if (why != 0) {
+    errno = why;
     RuntimeError(kErrWrite);
   }
   // Make the rename itself survive a crash.
-  int dirFd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const size_t slash = targetPath_.rfind('/');
+  const std::string dir =
+      slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);

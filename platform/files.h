@@ -16,8 +16,9 @@
 // characters, no path separator, no blank, no character DOS forbids in a name.
 bool IsDosFileName(std::string_view name);
 
-// The data directory: MENUTROVE_DATA when set and not empty, else the build tree's
-// data/ when it exists, else the installed share/menutrove.
+// The data directory: MENUTROVE_DATA when set and not empty, else share/menutrove
+// beside the program's own bin/ when it exists (an installed program), else the build
+// tree's data/ when it exists, else the share/menutrove it was built to be installed in.
 std::string DataDirectory();
 
 // A file open for reading. Open returns nothing when the name is invalid or the file
@@ -58,10 +59,15 @@ class InFile {
 // directory of that name). An existing file that answers to the name without regard to
 // case is the one replaced, keeping its spelling and permissions. Nothing reaches the
 // target name until Close; a write error or a full disk is the run-time error 101, and
-// an OutFile dropped without Close leaves the old file as it was.
+// an OutFile dropped without Close, or a run ended by a signal, leaves the old file as it
+// was. The temporary file has a name of its own beside the target, never one in use.
+// After a failure errno still says why.
 class OutFile {
  public:
   static std::optional<OutFile> Create(std::string_view name, int* error = nullptr);
+  // As Create, for a path taken as it is: any directory, any name, the case as given.
+  // The food tool writes its outputs so.
+  static std::optional<OutFile> CreatePath(const std::string& path, int* error = nullptr);
 
   OutFile(OutFile&&) noexcept;
   OutFile& operator=(OutFile&&) noexcept;
@@ -73,6 +79,9 @@ class OutFile {
   void Close();
 
  private:
+  // Opens a temporary file beside target, with the permissions mode.
+  static std::optional<OutFile> Open(const std::string& target, unsigned mode,
+                                     int* error);
   void Discard();            // closes and removes the temporary file
   [[noreturn]] void Fail();  // Discard, then the run-time error 101
   OutFile(std::FILE* f, std::string tempPath, std::string targetPath)

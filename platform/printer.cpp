@@ -50,8 +50,8 @@ bool OnPath(const std::string& program) {
 }
 
 // Starts "/bin/sh -c command" with its standard input on a pipe and returns the
-// writing end, or -1. The child gets the default SIGPIPE back, whatever this process
-// has made of it.
+// writing end, or -1. The child gets the default SIGPIPE and SIGXFSZ back, whatever
+// this process has made of them.
 int SpawnWithPipe(const std::string& command, pid_t* pid) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
@@ -63,6 +63,7 @@ int SpawnWithPipe(const std::string& command, pid_t* pid) {
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/codepage.h"
+#include "platform/end_signals.h"
 #include "platform/fatal.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_look.h"
@@ -34,7 +35,9 @@ constexpr const char* kNotice = "Please enlarge this window to at least 80 x 25.
 // ---------------------------------------------------------------------------------
 // Giving the terminal back from a signal handler. Nothing there may allocate or call
 // into ncurses, so the bytes that undo our modes are worked out while the terminal is
-// taken, and the handler only writes them and puts back the saved termios.
+// taken, and the handler only writes them and puts back the saved termios. The end
+// signals (Ctrl-C, kill, a closed terminal) call it through end_signals; the crashes
+// are handled here.
 
 struct EmergencyRestoreState {
   volatile sig_atomic_t armed = 0;
@@ -49,7 +52,6 @@ EmergencyRestoreState g_emergency;
 
 TerminalBackend* g_active = nullptr;  // the backend that holds the terminal
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction g_previous[NSIG];
 bool g_installed[NSIG] = {};
@@ -77,18 +79,6 @@ void EmergencyRestore() {
     tcsetattr(g_emergency.inFd, TCSANOW, &g_emergency.savedTermios);
 }
 
-// Ctrl-C, kill, a closed terminal: give it back, then end as the signal would have.
-void OnEndSignal(int sig) {
-  const int savedErrno = errno;
-  EmergencyRestore();
-  struct sigaction byDefault {};
-  byDefault.sa_handler = SIG_DFL;
-  sigemptyset(&byDefault.sa_mask);
-  sigaction(sig, &byDefault, nullptr);
-  raise(sig);  // blocked until this handler returns, then the default action ends us
-  errno = savedErrno;
-}
-
 // A crash: give the terminal back and let whatever handled the signal before us (at
 // least the default core dump) have it.
 void OnCrashSignal(int sig, siginfo_t* info, void*) {
@@ -101,7 +91,7 @@ void OnCrashSignal(int sig, siginfo_t* info, void*) {
   errno = savedErrno;
 }
 
-void InstallSignalHandlers() {
+void InstallCrashHandlers() {
   signal(SIGPIPE, SIG_IGN);  // the printer may be a pipe; a closed one is an I/O error
 
   stack_t current{};
@@ -112,17 +102,6 @@ void InstallSignalHandlers() {
     sigaltstack(&own, nullptr);
   }
 
-  for (int sig : kEndSignals) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    // Started ignoring it (nohup, a background job): keep ignoring it.
-    if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) continue;
-    struct sigaction act {};
-    act.sa_handler = OnEndSignal;
-    sigemptyset(&act.sa_mask);
-    sigaction(sig, &act, &g_previous[sig]);
-    g_installed[sig] = true;
-  }
   for (int sig : kCrashSignals) {
     struct sigaction act {};
     act.sa_sigaction = OnCrashSignal;
@@ -133,7 +112,7 @@ void InstallSignalHandlers() {
   }
 }
 
-void RemoveSignalHandlers() {
+void RemoveCrashHandlers() {
   for (int sig = 1; sig < NSIG; ++sig) {
     if (!g_installed[sig]) continue;
     sigaction(sig, &g_previous[sig], nullptr);
@@ -225,11 +204,13 @@ TerminalBackend::TerminalBackend(std::FILE* in, std::FILE* out, const char* term
   g_emergency.haveTermios = isatty(g_emergency.inFd) &&
                             tcgetattr(g_emergency.inFd, &g_emergency.savedTermios) == 0;
   // Before newterm, so that ncurses leaves SIGINT and SIGTERM to us.
-  InstallSignalHandlers();
+  HandleEndSignals();
+  SetSignalRestore(EmergencyRestore);
+  InstallCrashHandlers();
 
   term_ = newterm(termType, out, in);
   if (term_ == nullptr) {
-    RemoveSignalHandlers();
+    RemoveCrashHandlers();
     const char* name = termType != nullptr ? termType : std::getenv("TERM");
     throw std::runtime_error(std::string("Cannot use the terminal type \"") +
                              (name != nullptr ? name : "") + "\".");
@@ -263,7 +244,7 @@ void TerminalBackend::Restore() {
   curs_set(1);
   endwin();
   g_emergency.armed = 0;
-  RemoveSignalHandlers();
+  RemoveCrashHandlers();
   delscreen(term_);
   term_ = nullptr;
   g_active = nullptr;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -21,6 +20,9 @@
 #include "core/store.h"
 #include "platform/codepage.h"
 #include "records/food_file.h"
+#include "platform/end_signals.h"
+#include "platform/fatal.h"
+#include "platform/files.h"
 #include "records/food_record.h"
 #include "records/goals_file.h"
 #include "records/saved_diet.h"
@@ -33,6 +35,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: menutrove-foods COMMAND ARGUMENTS\n"
+    "Reads and makes Menutrove's files: food files (.flb, .lib) as CSV and back, saved\n"
+    "test diets and goals files as text, food files from the USDA abbreviated table.\n"
+    "Files are named by their paths.\n"
     "  to-csv FOODFILE [CSV]        a .flb or .lib file as CSV (to standard output\n"
     "                               without CSV)\n"
     "  from-csv CSV FOODFILE        a food file from a CSV of foods\n"
@@ -44,7 +49,8 @@ constexpr const char* kUsage =
     "  make ABBREV PICKS FOODFILE   a food file of the picked foods from the table\n"
     "  build SOURCE FOODFILE        a food file from a source CSV\n"
     "  find WORDS...                the foods of the USDA table that the program's\n"
-    "                               search finds, best first\n";
+    "                               search finds, best first\n"
+    "  --help, --version            this text, the tool's version\n";
 
 // Each failure is reported once, where it is found, and ends the command.
 struct Failure {};
@@ -77,24 +83,16 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-// Writes beside the target first and renames it into place, so a failed write never
-// leaves a half file under the target's name.
+// Through the program's own writer: a temporary file beside the target renamed over it,
+// so a failed write, a full disk or a signal never leaves a half file under its name.
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) Fail("cannot write " + path + ": " + std::strerror(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      Fail("cannot write " + path);
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(temp.c_str());
-    Fail("cannot write " + path + ": " + why);
+  std::optional<OutFile> out = OutFile::CreatePath(path);
+  if (!out) Fail("cannot write " + path + ": " + std::strerror(errno));
+  try {
+    out->Write(bytes.data(), bytes.size());
+    out->Close();
+  } catch (const FatalError& e) {
+    Fail("cannot write " + path + ": " + std::strerror(e.cause));
   }
 }
 
@@ -291,10 +289,20 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HandleEndSignals();
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty() || words[0] == "-h" || words[0] == "--help" || words[0] == "help") {
     (words.empty() ? std::cerr : std::cout) << kUsage;
     return words.empty() ? 2 : 0;
+  }
+  if (words[0] == "--version") {
+    std::cout << "menutrove-foods " MENUTROVE_VERSION "\n";
+    return 0;
+  }
+  if (words[0].starts_with("-")) {
+    std::cerr << "menutrove-foods: unknown option " << words[0]
+              << " (menutrove-foods --help lists the commands)\n";
+    return 2;
   }
   for (const auto& command : kCommands) {
     if (words[0] != command.name) continue;

@@ -1,14 +1,16 @@
-// libFuzzer harness for what the food tool and the program read from outside: food
-// records, food CSV and the USDA table's lines. Any input may be refused, none may
+// libFuzzer harness for the food files and their CSV form: every 184 bytes are a food
+// record, and a food CSV is read as the tool reads it. Any input may be refused, none may
 // crash, and whatever is accepted must come back unchanged through a write.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/food_record.h"
 #include "tools/tables/food_csv.h"
-#include "tools/tables/usda_abbrev.h"
 
 namespace {
 
@@ -29,12 +31,13 @@ std::string Bytes(const std::vector<FoodRecord>& foods) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-
-  // Any 184 bytes are a record; what it decodes to encodes and decodes to itself, and
-  // its CSV reads back to the same bytes.
-  if (size >= kFoodRecordSize) {
-    const FoodRecord record = DecodeFoodRecord(data);
+  // A record decodes to what encodes and decodes to itself, and its CSV reads back to
+  // the same bytes. The first few records of a food file are enough, and keep it fast.
+  constexpr size_t kRecordsLooked = 4;
+  for (size_t at = 0;
+       at + kFoodRecordSize <= std::min(size, kRecordsLooked * kFoodRecordSize);
+       at += kFoodRecordSize) {
+    const FoodRecord record = DecodeFoodRecord(data + at);
     const auto bytes = EncodeFoodRecord(record);
     Check(bytes.has_value());
     Check(DecodeFoodRecord(*bytes) == record);
@@ -44,17 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // A CSV that reads writes out in a form that reads to the same records.
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   TextError error;
   if (const auto foods = ReadFoodCsv(text, error)) {
     const std::string csv = WriteFoodCsv(*foods);
     const auto again = ReadFoodCsv(csv, error);
     Check(again.has_value() && Bytes(*again) == Bytes(*foods));
     Check(WriteFoodCsv(*again) == csv);
+  } else {
+    Check(error.line >= 1 && !error.message.empty());
   }
-  if (const auto sources = ReadSourceCsv(text, error)) {
-    for (const auto& food : *sources) (void)EncodeFoodRecord(ToFileForm(ServingOf(food)));
-  }
-  (void)ReadPickList(text, error);
-  (void)ReadAbbrevTable(text, error);
   return 0;
 }

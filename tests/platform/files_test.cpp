@@ -424,6 +424,51 @@ TEST_F(FilesTest, FullDiskIsRuntimeError101AndKeepsTheOldFile) {
   ::signal(SIGXFSZ, oldHandler);
 }
 
+// The food tool's outputs: any path, the temporary file beside the target under a name
+// of its own (files that look like one are left alone), the target's permissions kept.
+TEST_F(FilesTest, CreatePathWritesBesideTheTargetKeepingItsPermissions) {
+  fs::create_directory(Cwd() / "out");
+  WriteAll(Cwd() / "out/Fruit-library.lib", "old");
+  fs::permissions(Cwd() / "out/Fruit-library.lib", fs::perms(0640));
+  for (const char* other : {"out/Fruit-library.lib.tmp", "out/.Fruit-library.lib.tmp"})
+    WriteAll(Cwd() / other, "not ours");
+  auto out = OutFile::CreatePath("out/Fruit-library.lib");
+  ASSERT_TRUE(out);
+  out->Write("new", 3);
+  EXPECT_EQ(ReadAll(Cwd() / "out/Fruit-library.lib"), "old");
+  EXPECT_EQ(Entries(Cwd() / "out").size(), 4u);  // the temporary file beside the target
+  out->Close();
+  EXPECT_EQ(ReadAll(Cwd() / "out/Fruit-library.lib"), "new");
+  EXPECT_EQ(fs::status(Cwd() / "out/Fruit-library.lib").permissions(), fs::perms(0640));
+  for (const char* other : {"out/Fruit-library.lib.tmp", "out/.Fruit-library.lib.tmp"})
+    EXPECT_EQ(ReadAll(Cwd() / other), "not ours");
+  EXPECT_EQ(Entries(Cwd() / "out"),
+            (std::vector<std::string>{".Fruit-library.lib.tmp", "Fruit-library.lib",
+                                      "Fruit-library.lib.tmp"}));
+}
+
+// Nothing but a plain file is replaced: a directory, a device; a missing directory is a
+// path not found. errno says why.
+TEST_F(FilesTest, CreatePathRefusesWhatIsNoPlainFile) {
+  fs::create_directory(Cwd() / "dir");
+  struct Case {
+    const char* path;
+    int code, why;
+  } const cases[] = {{"dir", kErrAccessDenied, EISDIR},
+                     {"/dev/null", kErrAccessDenied, ENOTSUP},
+                     {"missing/x.flb", kErrPathNotFound, ENOENT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    int error = 0;
+    errno = 0;
+    EXPECT_FALSE(OutFile::CreatePath(c.path, &error));
+    EXPECT_EQ(error, c.code);
+    EXPECT_EQ(errno, c.why);
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"dir"});
+}
+
 // ---- Directory search ----
 
 TEST_F(FilesTest, FindFilesListsBothDirectoriesTheCurrentCopyWinning) {

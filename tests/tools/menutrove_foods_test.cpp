@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,12 +49,12 @@ class FoodsTool : public testing::Test {
   }
   bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
-  // Runs the tool in the scratch directory with the words given, after the environment
-  // settings given ("NAME=value ...").
-  Outcome Tool(const std::string& words, const std::string& settings = "") const {
-    const std::string command = "cd '" + dir_.string() + "' && " + settings +
+  // Runs the tool in the scratch directory with the words given, after what before
+  // holds: shell commands (limits) or environment settings ("NAME=value ...").
+  Outcome Tool(const std::string& words, const std::string& before = "") const {
+    const std::string command = "cd '" + dir_.string() + "' && (" + before +
                                 " '" MENUTROVE_BINARY_DIR "/menutrove-foods' " + words +
-                                " >out.txt 2>err.txt; echo $? >rc.txt";
+                                " >out.txt 2>err.txt); echo $? >rc.txt";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Outcome result{std::stoi(Get("rc.txt")), Get("out.txt"), Get("err.txt")};
     fs::remove(dir_ / "out.txt");
@@ -150,22 +151,48 @@ TEST_F(FoodsTool, BadCsvIsReportedWithItsLineAndWritesNothing) {
   }
 }
 
+// A food file holds what the program loads: 150 foods in a pantry, 50 in a library, and
+// not one more.
 TEST_F(FoodsTool, FoodFilesHoldWhatTheProgramCanLoad) {
-  std::string csv = kCsvHeader;
-  for (int i = 0; i < 51; ++i) {
-    csv += "Food " + std::to_string(i) + ",1 cup";
-    for (int j = 1; j <= kNutrientCount; ++j) csv += ",0";
-    csv += "\n";
+  auto csvOf = [](int foods) {
+    std::string csv = kCsvHeader;
+    for (int i = 0; i < foods; ++i) {
+      csv += "Food " + std::to_string(1000 + i) + ",1 cup";
+      for (int j = 1; j <= kNutrientCount; ++j) csv += ",0";
+      csv += "\n";
+    }
+    return csv;
+  };
+  struct Case {
+    const char* target;
+    int foods;
+    const char* refusal;  // null: written
+  } const cases[] = {
+      {"full.lib", 50, nullptr},
+      {"over.lib", 51, "over.lib: 51 foods; a .lib file holds at most 50"},
+      {"full.flb", 150, nullptr},
+      {"over.flb", 151, "over.flb: 151 foods; a .flb file holds at most 150"},
+      {"FULL.LIB", 50, nullptr},
+      {"OVER.FLB", 151, "OVER.FLB: 151 foods; a .flb file holds at most 150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    Put("foods.csv", csvOf(c.foods));
+    const Outcome run = Tool(std::string("from-csv foods.csv ") + c.target);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(run.code, 0) << run.err;
+      EXPECT_EQ(Get(c.target).size(), static_cast<size_t>(c.foods) * kFoodRecordSize);
+    } else {
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+      EXPECT_FALSE(Exists(c.target));
+    }
   }
-  Put("many.csv", csv);
-  Outcome run = Tool("from-csv many.csv many.lib");
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("51 foods; a .lib file holds at most 50"), std::string::npos)
-      << run.err;
-  EXPECT_FALSE(Exists("many.lib"));
+}
 
+TEST_F(FoodsTool, ReadsOnlyWholeFoodFiles) {
   Put("odd.flb", std::string(185, '\0'));
-  run = Tool("to-csv odd.flb");
+  Outcome run = Tool("to-csv odd.flb");
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("185 bytes"), std::string::npos) << run.err;
 
@@ -332,6 +359,74 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
   EXPECT_FALSE(Exists("out.csv"));
 }
 
+// A negative figure is no figure of the table: each command that reads one refuses it
+// with its file and line, and writes nothing.
+TEST_F(FoodsTool, ANegativeFigureIsRefusedByEveryUsdaCommand) {
+  // Carrots' protein, 0.93 g per 100 g, made negative.
+  auto negative = [](std::string text, char separator) {
+    const std::string figure = separator + std::string("0.93") + separator;
+    return text.replace(text.find(figure) + 1, 0, "-");
+  };
+  Put("ABBREV.txt", kAbbrev);
+  Put("picks.csv",
+      "NDB_No,Name,Serving,Grams\n"
+      "11124,\"Carrots, raw\",1 medium=61 g.,61\n");
+  ASSERT_EQ(Tool("extract ABBREV.txt picks.csv source.csv").code, 0);
+  Put("negative.txt", negative(kAbbrev, '^'));
+  Put("negative.csv", negative(Get("source.csv"), ','));
+  Put("kept.flb", "old");
+  struct Case {
+    std::string words;
+    const char* message;
+  } const cases[] = {
+      {"extract negative.txt picks.csv", "negative.txt:2: Protein: -0.93"},
+      {"make negative.txt picks.csv", "negative.txt:2: Protein: -0.93"},
+      {"build negative.csv", "negative.csv:2: Protein: -0.93"},
+  };
+  for (const Case& c : cases) {
+    for (const char* target : {"new.out", "kept.flb"}) {
+      SCOPED_TRACE(c.words + " " + target);
+      const Outcome run = Tool(c.words + " " + target);
+      EXPECT_EQ(run.code, 1);
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+    }
+    EXPECT_FALSE(Exists("new.out"));
+    EXPECT_EQ(Get("kept.flb"), "old");
+  }
+}
+
+// A limit on the size of files is a full disk to the tool: a message, the old file as it
+// was and no temporary file left, instead of the end of the process. The file it writes
+// keeps its permissions, and a file named like a temporary one is not touched.
+TEST_F(FoodsTool, AFileSizeLimitIsAFullDisk) {
+  std::string csv = kCsvHeader;
+  for (int i = 0; i < 40; ++i) {
+    csv += "Food " + std::to_string(100 + i) + ",1 cup";
+    for (int j = 1; j <= kNutrientCount; ++j) csv += ",1";
+    csv += "\n";
+  }
+  Put("foods.csv", csv);
+  Put("kept.flb", "old");
+  Put("kept.flb.tmp", "someone else's");
+  fs::permissions(Path("kept.flb"), fs::perms(0604));
+  Outcome run = Tool("from-csv foods.csv kept.flb", "ulimit -f 4;");
+  EXPECT_EQ(run.code, 1) << "a status above 128 is the end by a signal";
+  EXPECT_NE(run.err.find("cannot write kept.flb: File too large"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(Get("kept.flb"), "old");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"foods.csv", "kept.flb", "kept.flb.tmp"}));
+
+  run = Tool("from-csv foods.csv kept.flb");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Get("kept.flb").size(), 40u * kFoodRecordSize);
+  EXPECT_EQ(fs::status(Path("kept.flb")).permissions(), fs::perms(0604));
+  EXPECT_EQ(Get("kept.flb.tmp"), "someone else's");
+}
+
 TEST_F(FoodsTool, WrongWordsShowTheUsage) {
   for (const char* words :
        {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c"}) {
@@ -340,7 +435,27 @@ TEST_F(FoodsTool, WrongWordsShowTheUsage) {
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("usage: menutrove-foods"), std::string::npos);
   }
-  EXPECT_EQ(Tool("--help").code, 0);
+  for (const char* words : {"--help", "-h", "help"}) {
+    SCOPED_TRACE(words);
+    const Outcome run = Tool(words);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out.find("usage: menutrove-foods"), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(FoodsTool, VersionAndUnknownOptions) {
+  Outcome run = Tool("--version");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "menutrove-foods " MENUTROVE_VERSION "\n");
+  for (const char* words : {"-x", "--verbose to-csv a.flb", "-", "--"}) {
+    SCOPED_TRACE(words);
+    run = Tool(words);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("menutrove-foods: unknown option "), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
 }
 
 TEST_F(FoodsTool, FindListsTheTablesMatchesBestFirst) {

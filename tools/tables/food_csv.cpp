@@ -212,14 +212,9 @@ std::optional<std::vector<UsdaFood>> ReadSourceCsv(std::string_view text,
     }
     for (int k = 0; k < kSourceFieldCount; ++k) {
       const std::string figure = Trimmed(row.fields[5 + k]);
-      if (!figure.empty()) {
-        const auto value = Number(row, 5 + k, kSourceFields[k].name, error);
-        if (!value) return std::nullopt;
-        if (!(*value >= 0) || !std::isfinite(*value)) {
-          error = {row.line, std::string(kSourceFields[k].name) + ": " + figure +
-                                 " is not a figure of the table"};
-          return std::nullopt;
-        }
+      if (auto fault = FigureFault(kSourceFields[k].name, figure)) {
+        error = {row.line, std::move(*fault)};
+        return std::nullopt;
       }
       food.per100g[k] = figure;
     }

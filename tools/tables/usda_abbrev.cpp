@@ -1,5 +1,7 @@
 #include "tools/tables/usda_abbrev.h"
 
+#include <cmath>
+
 #include "core/nutrients.h"
 
 namespace {
@@ -77,6 +79,17 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
   return fields;
 }
 
+std::optional<std::string> FigureFault(std::string_view name, std::string_view figure) {
+  if (figure.empty()) return std::nullopt;
+  const std::optional<double> value = ParseDecimal(figure);
+  if (!value)
+    return std::string(name) + ": \"" + std::string(figure) + "\" is not a number";
+  if (!(*value >= 0) || !std::isfinite(*value))
+    return std::string(name) + ": " + std::string(figure) +
+           " is not a figure of the table";
+  return std::nullopt;
+}
+
 std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error) {
   AbbrevTable table;
   int line = 0;
@@ -95,9 +108,8 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
       return std::nullopt;
     }
     for (const auto& field : kSourceFields) {
-      const std::string& figure = (*fields)[field.column - 1];
-      if (!figure.empty() && !ParseDecimal(figure)) {
-        error = {line, std::string(field.name) + ": \"" + figure + "\" is not a number"};
+      if (auto fault = FigureFault(field.name, (*fields)[field.column - 1])) {
+        error = {line, std::move(*fault)};
         return std::nullopt;
       }
     }

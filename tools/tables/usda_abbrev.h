@@ -36,7 +36,13 @@ inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
 // not have 53 fields.
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
 
-// Every food of the table by its NDB number ("01001"), each its 53 fields.
+// What is wrong with a figure of the table (field name for the message), or nothing: a
+// figure is empty (the table has no value) or a finite number of at least 0. The table
+// and the source CSVs made from it hold to this alike.
+std::optional<std::string> FigureFault(std::string_view name, std::string_view figure);
+
+// Every food of the table by its NDB number ("01001"), each its 53 fields. Nothing, with
+// the line, for a line without 53 fields or a kept field whose figure is at fault.
 using AbbrevTable = std::map<std::string, std::vector<std::string>, std::less<>>;
 std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error);
 

@@ -1,0 +1,98 @@
+// The program's command line, run as a user runs it: what is printed, the status, and
+// that the terminal is never touched (the terminal type is one that does not exist, so
+// taking the terminal would end in an error of its own).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class CommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("menutrove-args-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome Run(const std::string& words) const {
+    const std::string command = "cd '" + dir_.string() +
+                                "' && TERM=no-such-terminal '" MENUTROVE_BINARY_DIR
+                                "/menutrove' " +
+                                words + " </dev/null >out.txt 2>err.txt; echo $? >rc.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    Outcome result{std::stoi(Slurp(dir_ / "rc.txt")), Slurp(dir_ / "out.txt"),
+                   Slurp(dir_ / "err.txt")};
+    for (const char* f : {"out.txt", "err.txt", "rc.txt"}) fs::remove(dir_ / f);
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CommandLine, HelpAndVersionPrintAndEnd) {
+  Outcome run = Run("--help");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.find("usage: menutrove [NAME...]\n"), 0u) << run.out;
+  for (const char* text : {"MENUTROVE_DATA", "MENUTROVE_PRINTER", "current directory",
+                           "NAME.flb", "--version"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << "no terminal control";
+
+  // The options are found among the name's words too.
+  EXPECT_EQ(Run("Mary --help").out, run.out);
+
+  run = Run("--version");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "menutrove " MENUTROVE_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fs::is_empty(dir_)) << "nothing written";
+}
+
+// Any other word that begins with "-", a lone "-" included, is refused in one line and
+// never taken as a name: no goals file or pantry of that name is asked for.
+TEST_F(CommandLine, OtherOptionsAreRefused) {
+  for (const char* words : {"-x", "--name=Mary", "-h", "Mary -v", "-", "--help=1"}) {
+    SCOPED_TRACE(words);
+    const Outcome run = Run(words);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("menutrove: unknown option "), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// After "--" every word is the name's, and then the terminal is taken: here the
+// terminal type that does not exist ends the run.
+TEST_F(CommandLine, WordsAfterTheEndOfOptionsAreTheName) {
+  for (const char* words : {"-- -Mary", "Mary", "-- --help"}) {
+    SCOPED_TRACE(words);
+    const Outcome run = Run(words);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("no-such-terminal"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// libFuzzer harness for a saved test diet retrieved into the sample pantry, as the file
+// utilities do it: a file that is not whole 32-byte records is the run-time error 100
+// and changes nothing; any other adds its servings by name, and no food's servings go
+// below 0 or past what a double holds.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/file_picker.h"
+#include "core/store.h"
+#include "pantry/file_utilities.h"
+#include "pantry/pantry_files.h"
+#include "platform/fatal.h"
+#include "platform/scripted_backend.h"
+#include "records/saved_diet.h"
+#include "tests/fuzz/fuzz_scratch.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The sample pantry, loaded once from the data directory.
+const Store& SamplePantry() {
+  static const Store pantry = [] {
+    Store store;
+    ScriptedBackend backend;
+    Console con(backend);
+    store.InputLine = "sample.flb";
+    LoadPantry(store, con);
+    Check(store.FoodCount > 0);
+    return store;
+  }();
+  return pantry;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnterScratchDirectory();
+  Store store = SamplePantry();
+  // An odd-sized input retrieves into a diet that has servings already, and adds.
+  const bool adding = size % 2 == 1;
+  if (adding) store.TestDiet[1] = 1;
+  const Store before = store;
+  WriteInput("FUZZ.STD", data, size);
+
+  ScriptedBackend backend;
+  backend.Enter();  // the only .std file
+  if (adding) backend.Type("a");
+  backend.Type(" ");  // "Press any key to continue"
+  Console con(backend);
+  FileList files;
+  bool failed = false;
+  try {
+    RetrieveTestDiet(store, con, files);
+  } catch (const FatalError& e) {
+    Check(e.code == kErrReadPastEnd);
+    failed = true;
+  }
+  const bool wholeRecords =
+      size >= kSavedDietRecordSize && size % kSavedDietRecordSize == 0;
+  Check(failed == !wholeRecords);
+  if (failed) Check(store.TestDiet == before.TestDiet);
+  for (int i = 1; i <= store.FoodCount; ++i) {
+    Check(store.TestDiet[i] >= 0 && std::isfinite(store.TestDiet[i]));
+    Check(store.TestDiet[i] >= before.TestDiet[i]);
+  }
+  return 0;
+}
