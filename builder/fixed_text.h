@@ -1,6 +1,6 @@
 // Reals with two decimals for the search's screen, written as FormatReal writes them
-// ("%.2f", right-aligned, "--" for a value that is not finite) but without going
-// through printf: the search writes twenty of them after every exchange.
+// (nearest, an exact half away from zero, right-aligned, "--" for a value that is not
+// finite) but quicker: the search writes twenty of them after every exchange.
 #pragma once
 
 #include <algorithm>
@@ -53,7 +53,7 @@ inline std::string_view HundredthsText(std::uint32_t n, bool negative, int width
   return {out, static_cast<std::size_t>(pad + length)};
 }
 
-// |x| * 100 to the nearest integer as printf rounds it: unless the double product lies
+// |x| * 100 to the nearest integer as FormatReal rounds it: unless the double product lies
 // within a millionth of a half, the exact product (at most 2^-22 away for
 // |x| < 2^31 / 100) is on the same side of every half, so both round alike. Others go
 // to FixedTwoRest.
