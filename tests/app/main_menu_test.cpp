@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, TheUtilityMenuKeysStartOnItemTwo) {
       {"Enter", 0, "Foodedit Submenu", 9, 20},
       {"Up", kScanUp, "What is your name? ", 21, 10},       // left -> top: Change person
       {"Down", kScanDown, "RDA values for MaryAnn", 1, 1},  // left -> bottom: Alter RDAs
-      {"Right", kScanRight, "", 0, 0},  // left -> centre: Quit, back to the main menu
+      {"Right", kScanRight, "   MAIN MENU", 8, 31},         // left -> centre: Quit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,12 +139,7 @@ TEST_F(MainMenuTest, TheUtilityMenuKeysStartOnItemTwo) {
     backend.Enter();
     EXPECT_EQ(Run(), -1);  // the keys run out on the screen opened
     ASSERT_GE(screens.size(), 2u);
-    const ScreenMemory& opened = screens.back();
-    if (*c.opened != '\0') {
-      EXPECT_TRUE(ShowsAt(opened, c.row, c.column, c.opened));
-    } else {
-      EXPECT_TRUE(ShowsAt(opened, 8, 31, "   MAIN MENU"));
-    }
+    EXPECT_TRUE(ShowsAt(screens.back(), c.row, c.column, c.opened));
   }
 }
 
