@@ -249,6 +249,13 @@ TEST_F(CompareFoodsTest, TwoFoodsFromOneLibrary) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(TextAt(*s, 1, 1, 10), "1 cup-Oats");
   EXPECT_EQ(TextAt(*s, 1, 70, 10), "1 cup-Milk");
+  // Each entry number is typed with the cursor showing.
+  for (const char* typed : {"exit 2", "exit 1"}) {
+    const ScreenMemory* entry =
+        ScreenWith(std::string("Select comparison food or press 'Q' to ") + typed);
+    ASSERT_NE(entry, nullptr) << typed;
+    EXPECT_EQ(entry->cursorShape, CursorShape::kBlock) << typed;
+  }
 }
 
 TEST_F(CompareFoodsTest, OneFoodAndThenQuitComparesNothing) {
