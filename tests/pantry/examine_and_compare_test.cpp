@@ -41,7 +41,7 @@ TEST(ExamineText, GraphServingColumnKeepsALongServingOnRow1) {
   }
 }
 
-TEST(ExamineText, ComparisonLabelsShortenTheServingFirst) {
+TEST(ExamineText, ComparisonLabelsKeepTheServingWholeAndShortenTheName) {
   struct Case {
     std::string serving, name;
     int width;
@@ -49,16 +49,51 @@ TEST(ExamineText, ComparisonLabelsShortenTheServingFirst) {
   };
   const Case cases[] = {
       {"1 cup", "Milk", 32, "1 cup-Milk"},
+      {"1 cup=250 g.", "Pineapple, cnd, jce pack", 32,
+       "1 cup=250 g.-Pineapple, cnd, jce"},
+      {"1 cup whole=144 g.", "Strawberries, raw", 35, "1 cup whole=144 g.-Strawberries"},
+      {"1 cup whole=144 g.", "Strawberries, raw", 36,
+       "1 cup whole=144 g.-Strawberries, raw"},
       {"1 cup chopped=150 g. each", "Carrots, raw", 32,
-       "1 cup chopped=150 g-Carrots, raw"},
+       "1 cup chopped=150 g. each-Carrot"},
       {"1 slice=28 g.", "Bread, whole wheat, toast", 32,
-       "1 slic-Bread, whole wheat, toast"},
-      {"1 slice", "Bread, whole wheat, toast", 20, "Bread, whole wheat, "},
+       "1 slice=28 g.-Bread, whole wheat"},
+      {"A serving text of 25 char", "Twenty-five characters ok", 35,
+       "A serving text of 25 char-Twenty-fi"},  // the first word cut
       {"", "Milk", 35, "-Milk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.serving + "-" + c.name);
-    EXPECT_EQ(ComparisonLabel(c.serving, c.name, c.width), c.label);
+    const std::string label = ComparisonLabel(c.serving, c.name, c.width);
+    EXPECT_EQ(label, c.label);
+    EXPECT_LE(label.size(), static_cast<size_t>(c.width));
+    EXPECT_TRUE(label.starts_with(c.serving + "-"));
+  }
+}
+
+TEST(ExamineText, ShortenedNamesKeepWholeWords) {
+  struct Case {
+    std::string name;
+    int room;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Pineapple, cnd, jce pack", 24, "Pineapple, cnd, jce pack"},
+      {"Pineapple, cnd, jce pack", 23, "Pineapple, cnd, jce"},
+      {"Pineapple, cnd, jce pack", 19, "Pineapple, cnd, jce"},
+      {"Pineapple, cnd, jce pack", 18, "Pineapple, cnd"},
+      {"Pineapple, cnd, jce pack", 15, "Pineapple, cnd"},  // stops before ", "
+      {"Pineapple, cnd, jce pack", 14, "Pineapple, cnd"},
+      {"Pineapple, cnd, jce pack", 13, "Pineapple"},
+      {"Pineapple, cnd, jce pack", 9, "Pineapple"},
+      {"Pineapple, cnd, jce pack", 6, "Pineap"},  // the first word cut
+      {"Twenty-five characters ok", 6, "Twenty"},
+      {"Milk", 0, ""},
+      {", odd", 1, ","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " in " << c.room);
+    EXPECT_EQ(ShortenedName(c.name, c.room), c.shown);
   }
 }
 
@@ -194,6 +229,19 @@ TEST_F(ExamineTest, TheComparisonSideBySideWithTheRicherFoodBright) {
   EXPECT_EQ(TextAt(s, 25, 47, 26), "Press any key to continue.");
   EXPECT_EQ(AttrAt(s, 25, 47), 0x70);
   ExpectNoNonNumbers(s);
+}
+
+TEST_F(ExamineTest, LongLabelsShortenTheNamesAndKeepEveryServingWhole) {
+  const FoodRecord pineapple =
+      Food("Pineapple, cnd, jce pack", 149, 0.2, 0, "1 cup=249 g.");
+  const FoodRecord strawberries =
+      Food("Strawberries, raw", 46, 0.4, 0, "1 cup whole=144 g.");
+  Keys(" ");
+  ShowComparison(store, con, pineapple, strawberries);
+  EXPECT_EQ(RowText(backend.Shown(), 1), "1 cup=249 g.-Pineapple, cnd, jce COMPARISON" +
+                                             std::string(5, ' ') +
+                                             "1 cup whole=144 g.-Strawberries");
+  EXPECT_EQ(TextAt(backend.Shown(), 1, 34, 10), "COMPARISON");
 }
 
 TEST_F(ExamineTest, AFoodComparedWithItselfBrightensNothing) {
