@@ -108,25 +108,9 @@ void ExamineFood(Store& store, Console& con, EditorState& editor) {
   TakeAnyKey(store, con);
 }
 
-std::string ShortenedName(std::string_view name, int room) {
-  const size_t n = static_cast<size_t>(std::max(room, 0));
-  if (name.size() <= n) return std::string(name);
-  // Whole words when one ends within the room, without the comma or blank after it; a
-  // first word longer than the room is cut where the room ends.
-  constexpr std::string_view kBetweenWords = ", ";
-  std::string_view words = name.substr(0, n);
-  if (kBetweenWords.find(name[n]) == std::string_view::npos) {
-    const size_t lastGap = words.find_last_of(kBetweenWords);
-    if (lastGap != std::string_view::npos) words = words.substr(0, lastGap);
-  }
-  const size_t end = words.find_last_not_of(kBetweenWords);
-  if (end == std::string_view::npos) return std::string(name.substr(0, n));
-  return std::string(words.substr(0, end + 1));
-}
-
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width) {
-  const int room = width - 1 - static_cast<int>(serving.size());
-  return std::string(serving) + "-" + ShortenedName(name, room);
+  const int room = std::max(width - 1 - static_cast<int>(serving.size()), 0);
+  return std::string(serving) + "-" + CutToWords(name, static_cast<size_t>(room));
 }
 
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals) {

@@ -298,7 +298,8 @@ TEST_F(FoodEntryScreenTest, F1ShowsTheAnalysisWithTheQuestionOnRow25) {
   backend.Type("3\r");
   backend.Extended(kScanF1);
   RunUntilKeysRunOut();
-  EXPECT_EQ(RowText(screen(), 1).substr(0, 38), "Analysis of Twenty-five characters ok:");
+  // The name gives way to the whole serving text beside the RANK box.
+  EXPECT_EQ(RowText(screen(), 1).substr(0, 24), "Analysis of Twenty-five:");
   EXPECT_EQ(TextAt(screen(), 2, 70, 6), "\xBARANK\xBA");
   EXPECT_EQ(RowText(screen(), 25),
             "How many servings of Twenty-five cha at A serving text of 25 char each?");
