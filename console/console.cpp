@@ -105,6 +105,14 @@ KeyCode Console::PeekKey() {
 }
 
 std::string Console::ReadLine(int maxLength) {
+  return ReadTypedLine(maxLength, false).value_or("");
+}
+
+std::optional<std::string> Console::ReadLineOrEscape(int maxLength) {
+  return ReadTypedLine(maxLength, true);
+}
+
+std::optional<std::string> Console::ReadTypedLine(int maxLength, bool escapeEnds) {
   std::string line;
   for (;;) {
     char c = ReadKey();
@@ -114,6 +122,10 @@ std::string Console::ReadLine(int maxLength) {
     }
     const uint8_t ch = static_cast<uint8_t>(c);
     if (ch == kCharEnter) break;
+    if (ch == kCharEsc && escapeEnds) {
+      WriteLn();
+      return std::nullopt;
+    }
     if (ch == kCharBackspace || ch == 127) {
       if (!line.empty()) {
         line.pop_back();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ class Console {
   // A typed line: characters echoed, Backspace edits, Enter ends; at most maxLength
   // characters are kept. The cursor ends at the start of the next row.
   std::string ReadLine(int maxLength);
+  // As ReadLine, but Esc ends the line too, and then nothing is returned.
+  std::optional<std::string> ReadLineOrEscape(int maxLength);
 
   // Time and sound. Each shows the screen first, because the program then waits.
   void Delay(int ms);
@@ -62,6 +65,7 @@ class Console {
   void LineFeed();
   void ScrollUp();
   KeyCode NextKey();  // from the buffer, else from the backend
+  std::optional<std::string> ReadTypedLine(int maxLength, bool escapeEnds);
 
   Backend& backend_;
   ScreenMemory screen_{};

@@ -26,16 +26,24 @@ bool TestDietHasServings(const Store& store) {
 }
 
 // Asks until a file of the typed name plus ".std" can be created; a name that is not a
-// valid 8.3 name, or a file that cannot be written, brings the question back.
-OutFile CreateDietFile(Store& store, Console& con) {
+// valid 8.3 name, or a file that cannot be created, brings the question back with the
+// reason (why holds it, and the reason of an earlier failed write). Nothing when the user
+// leaves with Esc, which is taken once a try has failed.
+std::optional<OutFile> CreateDietFile(Store& store, Console& con, std::string& why) {
   for (;;) {
     con.ClearScreen();
     con.GotoXY(10, 10);
     con.Write("Enter name of file to save diet to: ");
-    store.InputLine = con.ReadLine(FoodText::kCapacity);
+    const std::optional<std::string> typed = ReadSaveName(con, FoodText::kCapacity, why);
+    if (!typed) return std::nullopt;
+    store.InputLine = *typed;
     store.InputLine += ".std";
-    if (std::optional<OutFile> file = OutFile::Create(store.InputLine))
-      return std::move(*file);
+    int error = 0;
+    if (std::optional<OutFile> file = OutFile::Create(store.InputLine, &error)) {
+      ClearRetryNotice(con);
+      return file;
+    }
+    why = CannotCreateText(store.InputLine, error);
   }
 }
 
@@ -95,18 +103,23 @@ void SaveTestDiet(Store& store, Console& con) {
   const CursorShape cursorBefore = con.Screen().cursorShape;
   CursorOn(con);
   // A disk that fills up while saving brings the name question back.
-  for (bool saved = false; !saved;) {
-    OutFile file = CreateDietFile(store, con);
+  std::string why;
+  for (;;) {
+    std::optional<OutFile> file = CreateDietFile(store, con, why);
+    if (!file) break;  // left with Esc: the test diet stays in memory only
+    const std::string fileName = store.InputLine.str();
     con.WriteLn();
     con.WriteLn("          Enter description of file.");
     con.WriteLn();
     MarkInputField(con, FoodText::kCapacity);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
-    saved = WriteOrReport(con, [&] {
-      for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
-        WriteRecord(file, record);
-      file.Close();
-    });
+    if (WriteOrReport(con, [&] {
+          for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
+            WriteRecord(*file, record);
+          file->Close();
+        }))
+      break;
+    why = NotWrittenText(fileName);
   }
   con.SetCursorShape(cursorBefore);
 }
