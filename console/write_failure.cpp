@@ -41,7 +41,7 @@ std::string CannotCreateText(std::string_view name, int error) {
 }
 
 std::string NotWrittenText(std::string_view name) {
-  return "Could not write " + std::string(name) + ": the file on the disk is as it was.";
+  return "Could not write " + std::string(name) + " (the disk may be full): nothing was saved.";
 }
 
 std::optional<std::string> ReadSaveName(Console& con, int maxLength,
