@@ -53,8 +53,8 @@ inline std::string_view HundredthsText(std::uint32_t n, bool negative, int width
   return {out, static_cast<std::size_t>(pad + length)};
 }
 
-// |x| * 100 to the nearest integer as FormatReal rounds it: unless the double product lies
-// within a millionth of a half, the exact product (at most 2^-22 away for
+// |x| * 100 to the nearest integer as FormatReal rounds it: unless the double product
+// lies within a millionth of a half, the exact product (at most 2^-22 away for
 // |x| < 2^31 / 100) is on the same side of every half, so both round alike. Others go
 // to FixedTwoRest.
 inline std::string_view FixedTwoInto(double x, int width, FixedTwoRoom& room) {

@@ -41,7 +41,8 @@ std::string CannotCreateText(std::string_view name, int error) {
 }
 
 std::string NotWrittenText(std::string_view name) {
-  return "Could not write " + std::string(name) + " (the disk may be full): nothing was saved.";
+  return "Could not write " + std::string(name) +
+         " (the disk may be full): nothing was saved.";
 }
 
 std::optional<std::string> ReadSaveName(Console& con, int maxLength,

@@ -398,7 +398,8 @@ TEST_F(SaveDialogTest, ADiskThatStaysFullLetsTheUserLeaveWithEsc) {
   full.Clear();
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_EQ(ScratchDirectory::ReadFile("Pat.flb"), "old");
-  EXPECT_TRUE(Saw("Could not write Pat.flb (the disk may be full): nothing was saved.", 22));
+  EXPECT_TRUE(
+      Saw("Could not write Pat.flb (the disk may be full): nothing was saved.", 22));
   EXPECT_EQ(store.FoodCount, 1);
   EXPECT_EQ(store.FoodName[1].str(), "Apple");
 }

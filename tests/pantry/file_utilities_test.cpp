@@ -536,8 +536,9 @@ TEST_F(FileUtilitiesTest, AFullDiskAsksTheNameAgainAndEscLeaves) {
     backend.onKeyWait = [this](const ScreenMemory& s) { waits.push_back(s); };
     EXPECT_EQ(backend.KeysLeft(), 0u);
     EXPECT_EQ(WaitsShowing("could not be written"), 1);
-    EXPECT_GE(
-        WaitsShowing("Could not write DIET.std (the disk may be full): nothing was saved."), 1);
+    EXPECT_GE(WaitsShowing(
+                  "Could not write DIET.std (the disk may be full): nothing was saved."),
+              1);
     EXPECT_EQ(Files(), (std::set<std::string>{"DIET.std"}));  // no temporary file left
     EXPECT_EQ(ScratchDirectory::ReadFile("DIET.std")->size(), roomAgain ? 64u : 3u);
     EXPECT_EQ(Diet(2), (std::vector<double>{2, 0}));
