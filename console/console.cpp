@@ -104,13 +104,15 @@ KeyCode Console::PeekKey() {
   return buffer_.front();
 }
 
-std::string Console::ReadLine(int maxLength) { return *ReadLineUntil(maxLength, false); }
-
-std::optional<std::string> Console::ReadLineOrEscape(int maxLength) {
-  return ReadLineUntil(maxLength, true);
+std::string Console::ReadLine(int maxLength) {
+  return ReadTypedLine(maxLength, false).value_or("");
 }
 
-std::optional<std::string> Console::ReadLineUntil(int maxLength, bool escapeGivesUp) {
+std::optional<std::string> Console::ReadLineOrEscape(int maxLength) {
+  return ReadTypedLine(maxLength, true);
+}
+
+std::optional<std::string> Console::ReadTypedLine(int maxLength, bool escapeEnds) {
   std::string line;
   for (;;) {
     char c = ReadKey();
@@ -120,7 +122,8 @@ std::optional<std::string> Console::ReadLineUntil(int maxLength, bool escapeGive
     }
     const uint8_t ch = static_cast<uint8_t>(c);
     if (ch == kCharEnter) break;
-    if (ch == kCharEsc && escapeGivesUp) return std::nullopt;
+    // The cursor stays where it is: a line on the bottom row must not scroll the screen.
+    if (ch == kCharEsc && escapeEnds) return std::nullopt;
     if (ch == kCharBackspace || ch == 127) {
       if (!line.empty()) {
         line.pop_back();

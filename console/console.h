@@ -46,7 +46,8 @@ class Console {
   // A typed line: characters echoed, Backspace edits, Enter ends; at most maxLength
   // characters are kept. The cursor ends at the start of the next row.
   std::string ReadLine(int maxLength);
-  // The same, where Esc gives up the line: nothing then, the text typed left as it is.
+  // As ReadLine, but Esc gives the line up: nothing is returned, the text typed and the
+  // cursor are left as they are.
   std::optional<std::string> ReadLineOrEscape(int maxLength);
 
   // Time and sound. Each shows the screen first, because the program then waits.
@@ -65,7 +66,7 @@ class Console {
   void LineFeed();
   void ScrollUp();
   KeyCode NextKey();  // from the buffer, else from the backend
-  std::optional<std::string> ReadLineUntil(int maxLength, bool escapeGivesUp);
+  std::optional<std::string> ReadTypedLine(int maxLength, bool escapeEnds);
 
   Backend& backend_;
   ScreenMemory screen_{};

@@ -124,9 +124,12 @@ void ViewTextFile(Console& con, std::string_view name) {
   name = name.substr(0, std::min<size_t>(name.size(), kNameCapacity));
   con.ClearScreen();
   std::optional<InFile> file = InFile::Open(name);
+  // The caller's next screen would draw over the message at once: it waits for a key.
   if (!file) {
-    con.Write("File not found.");
+    con.WriteLn("File not found.");
     con.WriteLn();
+    con.Write("Press any key to continue.");
+    if (con.ReadKey() == 0) con.ReadKey();
     return;
   }
 

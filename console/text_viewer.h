@@ -67,5 +67,6 @@ class TextWindow {
 // Number of lines in the file, 0 when it cannot be opened.
 int CountFileLines(std::string_view name);
 
-// Shows the file until the user types Q; "File not found." when it cannot be opened.
+// Shows the file until the user types Q; "File not found." until a key is pressed when
+// it cannot be opened.
 void ViewTextFile(Console& con, std::string_view name);

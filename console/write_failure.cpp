@@ -3,6 +3,15 @@
 #include "console/primitives.h"
 #include "platform/fatal.h"
 
+namespace {
+
+constexpr int kWhyRow = 22;
+constexpr int kWayOutRow = 23;
+constexpr std::string_view kWayOut =
+    "Type a name again, or press Esc to leave unsaved: nothing in memory is lost.";
+
+}  // namespace
+
 bool WriteOrReport(Console& con, const std::function<void()>& write) {
   try {
     write();
@@ -23,4 +32,30 @@ bool WriteOrReport(Console& con, const std::function<void()>& write) {
     if (con.ReadKey() == 0) con.ReadKey();
     return false;
   }
+}
+
+std::string CannotCreateText(std::string_view name, int error) {
+  const std::string lead = "Cannot create " + std::string(name) + ": ";
+  if (error == kErrPathNotFound) return lead + "it is not a valid DOS file name.";
+  return lead + "no permission or no room in this directory.";
+}
+
+std::string NotWrittenText(std::string_view name) {
+  return "Could not write " + std::string(name) +
+         " (the disk may be full): nothing was saved.";
+}
+
+std::optional<std::string> ReadSaveName(Console& con, int maxLength,
+                                        std::string_view why) {
+  if (why.empty()) return con.ReadLine(maxLength);
+  WriteAtKeepCursor(con, why, kWhyRow, 1, kStyleNormal);
+  WriteAtKeepCursor(con, kWayOut, kWayOutRow, 1, kStyleReverse);
+  return con.ReadLineOrEscape(maxLength);
+}
+
+void ClearRetryNotice(Console& con) {
+  const int col = con.WhereX(), row = con.WhereY();
+  ClearLineAt(con, 1, kWhyRow);
+  ClearLineAt(con, 1, kWayOutRow);
+  con.GotoXY(col, row);
 }

@@ -45,3 +45,19 @@ class CountedString {
 inline std::string CutTo(std::string_view text, size_t n) {
   return std::string(text.substr(0, text.size() < n ? text.size() : n));
 }
+
+// Text in at most n characters, for a name that must give way on a crowded row: its
+// whole words that fit, without the comma or blank after the last ("Strawberries, raw"
+// in 16 is "Strawberries"); a first word longer than n is cut at n.
+inline std::string CutToWords(std::string_view text, size_t n) {
+  if (text.size() <= n) return std::string(text);
+  constexpr std::string_view kBetweenWords = ", ";
+  std::string_view words = text.substr(0, n);
+  if (kBetweenWords.find(text[n]) == std::string_view::npos) {
+    const size_t lastGap = words.find_last_of(kBetweenWords);
+    if (lastGap != std::string_view::npos) words = words.substr(0, lastGap);
+  }
+  const size_t end = words.find_last_not_of(kBetweenWords);
+  if (end == std::string_view::npos) return std::string(text.substr(0, n));
+  return std::string(words.substr(0, end + 1));
+}

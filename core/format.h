@@ -4,8 +4,11 @@
 
 #include <string>
 
-// x with `decimals` decimals, right-aligned in `width`. A value that is not finite is
-// written as "--" (no "nan" or "inf" ever reaches a screen or paper).
+// x with `decimals` decimals, right-aligned in `width`. The double is rounded to the
+// nearest figure, an exact half away from zero (0.125 at 2 decimals is "0.13", 2.5 at 0
+// is "3", -0.125 is "-0.13"); a negative value that rounds to zero is written without
+// its sign ("0.00"). A value that is not finite is written as "--" (no "nan" or "inf"
+// ever reaches a screen or paper).
 std::string FormatReal(double x, int width, int decimals);
 
 // An integer in its natural width, or right-aligned in `width`.

@@ -1,7 +1,6 @@
 #include "diet/food_analysis.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "console/primitives.h"
@@ -49,23 +48,29 @@ bool RankInTopThird(int rank, int foodCount) {
   return rank < static_cast<int>(std::floor(foodCount / 3.0 + 0.5));
 }
 
-int ServingSizeColumn(int servingLength) {
-  constexpr int kPreferred = 45, kLeftmost = 40, kLabel = 16;      // "Serving size is "
-  const int clearOfBox = kRankBoxColumn - kLabel - servingLength;  // ends by column 69
-  if (clearOfBox >= kLeftmost) return std::min(kPreferred, clearOfBox);
-  return std::clamp(kLastColumn + 1 - kLabel - servingLength, kLeftmost, kPreferred);
+AnalysisHeading AnalysisHeadingOf(int nameLength, int servingLength) {
+  constexpr int kPreferred = 45;
+  constexpr int kLabel = 16;  // "Serving size is "
+  constexpr int kLead = 12;   // "Analysis of "
+  AnalysisHeading heading;
+  heading.servingColumn = std::min(kPreferred, kRankBoxColumn - kLabel - servingLength);
+  // "Analysis of " NAME ":" and a blank before the label.
+  heading.nameRoom = std::clamp(heading.servingColumn - kLead - 3, 0, nameLength);
+  return heading;
 }
 
 void ShowFoodAnalysis(Store& store, Console& con, int food) {
   const NutrientRow& a = store.NutrientMatrix[food];
   const NutrientRow& goals = store.NutrientMatrix[0];
+  const AnalysisHeading heading =
+      AnalysisHeadingOf(store.FoodName[food].size(), store.ServingText[food].size());
   con.ClearScreen();
   con.Write("Analysis of ");
   SetTextStyle(con, kStyleReverse);
-  con.Write(store.FoodName[food]);
+  con.Write(CutToWords(store.FoodName[food], heading.nameRoom));
   SetTextStyle(con, kStyleNormal);
   con.Write(":");
-  TabTo(con, ServingSizeColumn(store.ServingText[food].size()));
+  TabTo(con, heading.servingColumn);
   WriteInRow(con, "Serving size is ");
   SetTextStyle(con, kStyleReverse);
   WriteInRow(con, store.ServingText[food]);
@@ -95,21 +100,9 @@ void ShowFoodAnalysis(Store& store, Console& con, int food) {
 }
 
 void ShowFoodRanks(Store& store, Console& con, int food) {
-  // A long serving text on row 1 reaches under the box: it stays readable, and the box
-  // goes without its top edge.
-  constexpr int kBoxWidth = 6;
-  std::array<Cell, kBoxWidth> underTop;
-  bool textUnderTop = false;
-  for (int c = 0; c < kBoxWidth; ++c) {
-    underTop[c] = con.Screen().At(1, kRankBoxColumn + c);
-    textUnderTop = textUnderTop || underTop[c].ch != ' ';
-  }
   con.GotoXY(1, 2);
   TabTo(con, kRankBoxColumn);
   WriteBoxed(con, "RANK", kStyleReverse);
-  if (textUnderTop)
-    for (int c = 0; c < kBoxWidth; ++c)
-      con.Screen().At(1, kRankBoxColumn + c) = underTop[c];
   con.GotoXY(1, 7);
   for (int j = kFirstRanked; j <= kNutrientCount; ++j) {
     if (store.NutrientMatrix[food][j] == 0) {

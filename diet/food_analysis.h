@@ -25,13 +25,18 @@ int FoodRank(const Store& store, int food, int j);
 // Ranks below the integer nearest to FoodCount / 3 are highlighted.
 bool RankInTopThird(int rank, int foodCount);
 
-// Column of "Serving size is " on row 1: 45, moved left for a long serving text so that
-// the text stays clear of the RANK box (columns 70..75) when it can, and ends by column
-// 80 when it cannot; never left of column 40, behind the longest "Analysis of NAME:".
-int ServingSizeColumn(int servingLength);
+// Row 1, "Analysis of NAME:" and "Serving size is TEXT", beside the RANK box (columns
+// 70..75, rows 1..3), which is always drawn whole. The serving text is never cut: it
+// starts "Serving size is " at column 45 when it ends there before the box, and further
+// left, so that it ends at column 69, when it does not. The name then gives way by whole
+// words if it would reach the label (one blank between them).
+struct AnalysisHeading {
+  int servingColumn = 45;
+  int nameRoom = 0;  // characters of the name shown
+};
+AnalysisHeading AnalysisHeadingOf(int nameLength, int servingLength);
 
 // Clears the screen and draws rows 1..24 for food (1..FoodCount + 1); waits for nothing.
 void ShowFoodAnalysis(Store& store, Console& con, int food);
-// Draws the RANK box and column over the analysis; waits for nothing. The box has no top
-// edge when the serving text on row 1 reaches under it.
+// Draws the RANK box and column over the analysis; waits for nothing.
 void ShowFoodRanks(Store& store, Console& con, int food);

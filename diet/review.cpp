@@ -52,6 +52,16 @@ void ListFood(Store& store, Console& con, PrintJob& job, int food, double servin
   store.RunningTotal += store.NutrientMatrix[food][kCalories] * servings;
 }
 
+// Under the print question: the person asked for paper and gets none, which must not
+// pass unseen. One key, then the list as usual.
+void ReportPrinterNotReady(Store& store, Console& con) {
+  con.GotoXY(10, 12);
+  con.Write("Printer not ready: nothing was printed.");
+  con.GotoXY(10, 14);
+  con.Write("Press any key to see the list.");
+  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+}
+
 void ReportPrinterFailure(Console& con) {
   TabTo(con, 10);
   con.Write("The printer failed: printing stopped.");
@@ -72,7 +82,9 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
   AskQuestion(con, store, "Also print list? (y/n) ");
   CursorOff(con);
   // The printer is asked only after a yes; one that will not open counts as not ready.
-  store.PrintReport = store.LastKey != 'N' && printer.Ready() && printer.Open();
+  const bool printWanted = store.LastKey != 'N';
+  store.PrintReport = printWanted && printer.Ready() && printer.Open();
+  if (printWanted && !store.PrintReport) ReportPrinterNotReady(store, con);
   PrintJob job(store, printer);
   store.RunningTotal = 0;
   con.ClearScreen();

@@ -8,9 +8,10 @@
 #include "platform/printer.h"
 
 // The title ("Test diet of ", "Program diet of ") comes in InputLine. Leaves the list on
-// the screen for the caller's menu bar. A printer that is not ready turns printing off
-// without a message; one that fails while printing stops the printout, says so under the
-// list, and the review goes on.
+// the screen for the caller's menu bar. A printer that is not ready when printing is
+// asked for turns printing off: the screen says so until a key, then the list follows.
+// One that fails while printing stops the printout, says so under the list, and the
+// review goes on.
 void ReviewDiet(Store& store, Console& con, Printer& printer);
 
 // With the cursor below row 20: "Press key to see remainder of diet." on row 25, one key,

@@ -261,6 +261,8 @@ void SavePantryDialog(Store& store, Console& con) {
   con.ClearScreen();
   if (store.LastKey != 'Y') return;
   const std::string defaultName = store.PersonName.str() + ".flb";
+  // Why the last try failed: the name screen comes back saying so, and Esc leaves.
+  std::string why;
   for (;;) {
     con.ClearScreen();
     con.GotoXY(10, 10);
@@ -278,17 +280,25 @@ void SavePantryDialog(Store& store, Console& con) {
       ClearLineAt(con, 10, 17);
       MarkInputField(con, 12);
       CursorOn(con);
-      store.InputLine = con.ReadLine(FoodText::kCapacity);
+      const std::optional<std::string> typed =
+          ReadSaveName(con, FoodText::kCapacity, why);
       CursorOff(con);
-      if (store.InputLine.empty()) store.InputLine = defaultName;
+      if (!typed) return;  // left with Esc: the pantry stays in memory only
+      store.InputLine = typed->empty() ? defaultName : *typed;
     } while (!AcceptablePantryName(store.InputLine));
+    ClearRetryNotice(con);
     con.Write("Opening file " + store.InputLine.str());
-    std::optional<OutFile> file = OutFile::Create(store.InputLine);
-    if (!file) continue;  // not a name a file can have here: the name screen again
+    int error = 0;
+    std::optional<OutFile> file = OutFile::Create(store.InputLine, &error);
+    if (!file) {
+      why = CannotCreateText(store.InputLine, error);
+      continue;
+    }
     con.GotoXY(1, con.WhereY());
     con.Write("Saving ");
     // A disk that fills up while saving brings the name screen back.
     if (WriteOrReport(con, [&] { WritePantryFile(store, *file); })) return;
+    why = NotWrittenText(store.InputLine);
   }
 }
 

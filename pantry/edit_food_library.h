@@ -77,6 +77,7 @@ void AddFood(Store& store, Console& con, EditorState& editor);
 void DeleteFood(Store& store, Console& con, EditorState& editor);
 
 // "Save edited file? (y/n) " and, on yes, the file name screen until a file is written.
+// After a try that failed the screen says why, and Esc leaves with the pantry in memory.
 void SavePantryDialog(Store& store, Console& con);
 
 // The pantry-full message with bell and pause, written at the cursor.

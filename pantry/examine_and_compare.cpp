@@ -108,9 +108,8 @@ void ExamineFood(Store& store, Console& con, EditorState& editor) {
 }
 
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width) {
-  const int room = width - 1 - static_cast<int>(name.size());
-  if (room <= 0) return CutTo(name, width);
-  return CutTo(serving, room) + "-" + std::string(name);
+  const int room = std::max(width - 1 - static_cast<int>(serving.size()), 0);
+  return std::string(serving) + "-" + CutToWords(name, static_cast<size_t>(room));
 }
 
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals) {

@@ -33,11 +33,15 @@ void CompareFoods(Store& store, Console& con, FileList& files, EditorState& edit
 // The comparison of two working records (saturated fat in grams), one serving each.
 void ShowComparison(Store& store, Console& con, const FoodRecord& a, const FoodRecord& b);
 
-// serving + "-" + name in at most `width` characters: the serving text is shortened
-// first, so the name stays whole while it fits.
+// serving + "-" + name in at most `width` characters. The serving text is never cut (a
+// cut inside its weight would show another figure): the name gives way, by whole words
+// (CutToWords).
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width);
 inline constexpr int kLeftLabelWidth = 32;   // ends before "COMPARISON" (column 34)
 inline constexpr int kRightLabelWidth = 35;  // starts after it, ends at column 79
+static_assert(kLeftLabelWidth > FoodText::kCapacity &&
+                  kRightLabelWidth > FoodText::kCapacity,
+              "a whole serving text and its dash fit either label");
 
 // 100 x amount / goal with width and decimals; "--" for a goal of 0.
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/menus.h"
 #include "console/primitives.h"
@@ -12,38 +13,41 @@
 #include "platform/files.h"
 #include "records/saved_diet.h"
 
-    namespace {
+namespace {
 
-  constexpr int kFirstChosen = 1;  // both picks start on the first file
+constexpr int kFirstChosen = 1;  // both picks start on the first file
 
-  bool FileChosen(const FileList& files) {
-    return files.Cursor >= 1 && files.Cursor <= files.Count;
-  }
+bool FileChosen(const FileList& files) {
+  return files.Cursor >= 1 && files.Cursor <= files.Count;
+}
 
-  bool TestDietHasServings(const Store& store) {
-    return std::any_of(store.TestDiet.begin() + 1,
-                       store.TestDiet.begin() + 1 + store.FoodCount,
-                       [](double servings) { return servings > 0; });
-  }
+bool TestDietHasServings(const Store& store) {
+  return std::any_of(store.TestDiet.begin() + 1,
+                     store.TestDiet.begin() + 1 + store.FoodCount,
+                     [](double servings) { return servings > 0; });
+}
 
-  // Asks until a file of the typed name plus ".std" can be created; a name that is not a
-  // valid 8.3 name, or a file that cannot be written, brings the question back.
-  OutFile CreateDietFile(Store & store, Console & con) {
-    for (;;) {
-      con.ClearScreen();
-      con.GotoXY(10, 10);
-      con.Write("Enter name of file to save diet to: ");
-      store.InputLine = con.ReadLine(FoodText::kCapacity);
-      store.InputLine += ".std";
-      if (std::optional<OutFile> file = OutFile::Create(store.InputLine))
-        return std::move(*file);
+// Asks until a file of the typed name plus ".std" can be created; a name that is not a
+// valid 8.3 name, or a file that cannot be created, brings the question back with the
+// reason (why holds it, and the reason of an earlier failed write). Nothing when the user
+// leaves with Esc, which is taken once a try has failed.
+std::optional<OutFile> CreateDietFile(Store& store, Console& con, std::string& why) {
+  for (;;) {
+    con.ClearScreen();
+    con.GotoXY(10, 10);
+    con.Write("Enter name of file to save diet to: ");
+    const std::optional<std::string> typed = ReadSaveName(con, FoodText::kCapacity, why);
+    if (!typed) return std::nullopt;
+    store.InputLine = *typed;
+    store.InputLine += ".std";
+    int error = 0;
+    if (std::optional<OutFile> file = OutFile::Create(store.InputLine, &error)) {
+      ClearRetryNotice(con);
+      return file;
     }
+    why = CannotCreateText(store.InputLine, error);
   }
-
-  void WriteRecord(OutFile & file, const SavedDietRecord& record) {
-    const SavedDietBytes bytes = EncodeSavedDietRecord(record);
-    file.Write(bytes.data(), bytes.size());
-  }
+}
 
 }  // namespace
 
@@ -92,18 +96,24 @@ void SaveTestDiet(Store& store, Console& con) {
   const CursorShape cursorBefore = con.Screen().cursorShape;
   CursorOn(con);
   // A disk that fills up while saving brings the name question back.
-  for (bool saved = false; !saved;) {
-    OutFile file = CreateDietFile(store, con);
+  std::string why;
+  for (;;) {
+    std::optional<OutFile> file = CreateDietFile(store, con, why);
+    if (!file) break;  // left with Esc: the test diet stays in memory only
+    const std::string fileName = store.InputLine.str();
     con.WriteLn();
     con.WriteLn("          Enter description of file.");
     con.WriteLn();
     MarkInputField(con, FoodText::kCapacity);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
-    saved = WriteOrReport(con, [&] {
-      for (const SavedDietRecord& record : SavedDietOf(store, store.InputLine))
-        WriteRecord(file, record);
-      file.Close();
-    });
+    if (WriteOrReport(con, [&] {
+          const std::vector<uint8_t> bytes =
+              EncodeSavedDiet(SavedDietOf(store, store.InputLine));
+          file->Write(bytes.data(), bytes.size());
+          file->Close();
+        }))
+      break;
+    why = NotWrittenText(fileName);
   }
   con.SetCursorShape(cursorBefore);
 }

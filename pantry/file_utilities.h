@@ -14,7 +14,9 @@ void ChangePantry(Store& store, Console& con, FileList& files);
 
 // Asks for a file name (without extension) until a ".std" file of that name can be
 // created, then for a description, and writes the description and every food with
-// servings. Also the quit path's save.
+// servings; a write that fails asks for the name again. After a try that failed the
+// question says why, and Esc leaves with the test diet in memory. Also the quit path's
+// save.
 void SaveTestDiet(Store& store, Console& con);
 
 // Picks a ".std" file and adds its servings to the test diet, by food name, after

@@ -37,7 +37,9 @@ void AskAmount(Store& store, Console& con, EditorState& editor) {
   con.Write("How much " + food.Name.str() + " at " + food.Serving.str() + " each? ");
   // A long question leaves the answer no room on its row: it is typed on the next one.
   if (con.WhereX() + kAnswerRoom > ScreenMemory::kCols) con.GotoXY(1, kPromptRow + 1);
+  CursorOn(con);
   store.InputLine = con.ReadLine(kAnswerRoom);
+  CursorOff(con);
   editor.WorkAmounts[editor.WorkCount] = ParseAmount(store.InputLine, store.ValErrorPos);
 }
 
@@ -63,7 +65,9 @@ void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
     store.SubMenuChoice = 0;
     ShowLibraryList(store, con, editor);
     if (AskForIngredient(store, con)) return;
+    CursorOn(con);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
+    CursorOff(con);
     editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
     if (!ChosenEntryValid(editor)) continue;
     if (editor.WorkCount >= WorkCapacity) {
@@ -91,11 +95,15 @@ std::string AskField(Console& con) {
   return text;
 }
 
+// A food is known by its name in every list, so a name that shows nothing (empty, or
+// blanks only) is asked for again.
 void NameNewFood(Console& con, EditorState& editor) {
   FoodRecord& food = editor.WorkRecords[0];
-  con.ClearScreen();
-  WriteAtKeepCursor(con, "Enter name of new fooditem.", 10, 10, kStyleNormal);
-  food.Name = AskField(con);
+  do {
+    con.ClearScreen();
+    WriteAtKeepCursor(con, "Enter name of new fooditem.", 10, 10, kStyleNormal);
+    food.Name = AskField(con);
+  } while (food.Name.str().find_first_not_of(' ') == std::string::npos);
   con.ClearScreen();
   con.GotoXY(10, 10);
   con.WriteLn("Enter serving size of " + food.Name.str());

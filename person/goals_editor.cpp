@@ -44,7 +44,9 @@ void TypeNewGoal(Store& store, Console& con, int row) {
                                : "Replace " + FormatReal(store.RdaTable(j), 7, 2);
   WriteAt(con, hint, row, kPromptColumn, kStyleReverse);
   con.GotoXY(kValueColumn, row);
+  CursorOn(con);
   store.InputLine = con.ReadLine(store.InputLine.kCapacity);
+  CursorOff(con);
   const double value = ParseAmount(store.InputLine, store.ValErrorPos);
   store.ScratchReal = value;
   if (TakeTypedGoal(store.NutrientMatrix[0], j, value)) store.ScratchFlag = true;

@@ -113,6 +113,36 @@ TEST_F(MainMenuTest, UtilityMenuOpensOnItemTwoAndQuitReturns) {
   EXPECT_TRUE(ShowsAt(screens[2], 8, 31, "   MAIN MENU"));
 }
 
+// The utility menu's keys start from item 2, where its highlight is: Enter at once opens
+// "Edit food library", and an arrow moves from the left box.
+TEST_F(MainMenuTest, TheUtilityMenuKeysStartOnItemTwo) {
+  struct Case {
+    const char* name;
+    int arrow;           // 0: none
+    const char* opened;  // text of the screen the choice opens
+    int row, column;
+  };
+  const Case cases[] = {
+      {"Enter", 0, "Foodedit Submenu", 9, 20},
+      {"Up", kScanUp, "What is your name? ", 21, 10},       // left -> top: Change person
+      {"Down", kScanDown, "RDA values for MaryAnn", 1, 1},  // left -> bottom: Alter RDAs
+      {"Right", kScanRight, "   MAIN MENU", 8, 31},         // left -> centre: Quit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screens.clear();
+    store = Store{};
+    store.Arguments = {"Mary", "Ann"};
+    RecordScreens();
+    backend.Type("u");
+    if (c.arrow != 0) backend.Extended(static_cast<uint8_t>(c.arrow));
+    backend.Enter();
+    EXPECT_EQ(Run(), -1);  // the keys run out on the screen opened
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_TRUE(ShowsAt(screens.back(), c.row, c.column, c.opened));
+  }
+}
+
 TEST_F(MainMenuTest, ChangePersonReplacesOnlyTheName) {
   backend.Type("uc");
   backend.Type("Bob Brown\r");

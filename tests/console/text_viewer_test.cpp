@@ -409,13 +409,18 @@ TEST_F(ViewerScreenTest, AWaitingKeyStopsTheDrawing) {
   EXPECT_EQ(PageRows(shots[1]), ExpectedRows(1, 30)) << "drawn again in full";
 }
 
-TEST_F(ViewerScreenTest, MissingFileSaysSoAndReturns) {
-  EXPECT_TRUE(Run("nothere.txt", {}));
-  EXPECT_TRUE(shots.empty()) << "no key is waited for";
-  EXPECT_EQ(RowText(con.Screen(), 1), "File not found.");
-  for (int r = 2; r <= 25; ++r) EXPECT_EQ(RowText(con.Screen(), r), "") << "row " << r;
-  EXPECT_EQ(con.WhereY(), 2);
-  EXPECT_EQ(con.WhereX(), 1);
+TEST_F(ViewerScreenTest, MissingFileSaysSoUntilAKeyIsPressed) {
+  // Any key ends the message, an extended one whole.
+  for (const KeyCode key : {CharKey('x'), CharKey('\r'), ExtendedKey(kScanF1)}) {
+    SCOPED_TRACE(key);
+    shots.clear();
+    EXPECT_TRUE(Run("nothere.txt", {key}));
+    ASSERT_EQ(shots.size(), 1u) << "one key is waited for";
+    EXPECT_EQ(RowText(shots[0], 1), "File not found.");
+    EXPECT_EQ(RowText(shots[0], 3), "Press any key to continue.");
+    for (int r : {2, 4, 25}) EXPECT_EQ(RowText(shots[0], r), "") << "row " << r;
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+  }
 }
 
 TEST_F(ViewerScreenTest, FindsTheFileWithoutRegardToCase) {

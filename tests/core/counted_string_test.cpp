@@ -18,6 +18,32 @@ TEST(CountedString, KeepsTheFirstCapacityCharacters) {
   EXPECT_EQ(t.str(), "shorter te");
 }
 
+TEST(CutToWords, KeepsWholeWordsThatFit) {
+  struct Case {
+    std::string name;
+    size_t room;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Pineapple, cnd, jce pack", 24, "Pineapple, cnd, jce pack"},
+      {"Pineapple, cnd, jce pack", 23, "Pineapple, cnd, jce"},
+      {"Pineapple, cnd, jce pack", 19, "Pineapple, cnd, jce"},
+      {"Pineapple, cnd, jce pack", 18, "Pineapple, cnd"},
+      {"Pineapple, cnd, jce pack", 15, "Pineapple, cnd"},  // stops before ", "
+      {"Pineapple, cnd, jce pack", 14, "Pineapple, cnd"},
+      {"Pineapple, cnd, jce pack", 13, "Pineapple"},
+      {"Pineapple, cnd, jce pack", 9, "Pineapple"},
+      {"Pineapple, cnd, jce pack", 6, "Pineap"},  // the first word cut
+      {"Twenty-five characters ok", 6, "Twenty"},
+      {"Milk", 0, ""},
+      {", odd", 1, ","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " in " << c.room);
+    EXPECT_EQ(CutToWords(c.name, c.room), c.shown);
+  }
+}
+
 TEST(NutrientCatalogue, UnitsAreCodePage437Bytes) {
   EXPECT_EQ(NutrientNames[1], "Calories");
   EXPECT_EQ(NutrientNames[22], "Vitamin E");

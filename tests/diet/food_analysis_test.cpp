@@ -109,22 +109,32 @@ TEST(RankColumn, TopThirdIsBelowTheNearestIntegerToAThird) {
   }
 }
 
-TEST(ServingSizeColumn, StaysOnTheRowAndClearOfTheRankBoxWhenItCan) {
-  for (int length = 0; length <= 25; ++length) {
-    SCOPED_TRACE(length);
-    const int column = ServingSizeColumn(length);
-    const int end = column + 16 + length - 1;
-    EXPECT_GE(column, 40);
-    EXPECT_LE(column, 45);
-    EXPECT_LE(end, 80);
-    if (length <= 14) {
-      EXPECT_LE(end, 69);
+TEST(AnalysisHeading, TheServingTextEndsBeforeTheRankBoxAndTheNameGivesWay) {
+  for (int name = 0; name <= 25; ++name)
+    for (int serving = 0; serving <= 25; ++serving) {
+      SCOPED_TRACE(testing::Message() << "name " << name << ", serving " << serving);
+      const AnalysisHeading h = AnalysisHeadingOf(name, serving);
+      const int servingEnd = h.servingColumn + 16 + serving - 1;
+      EXPECT_LE(servingEnd, 69);                            // clear of the box
+      EXPECT_EQ(h.servingColumn == 45, serving <= 9);       // moved only when it must be
+      if (serving > 9) EXPECT_EQ(servingEnd, 69);           // and no further than that
+      EXPECT_LE(12 + h.nameRoom + 1, h.servingColumn - 2);  // a blank before the label
+      EXPECT_EQ(h.nameRoom == name, 12 + name + 1 <= h.servingColumn - 2);
     }
+  const struct {
+    int name, serving, column, nameRoom;
+  } cases[] = {
+      {6, 8, 45, 6},     // Orange, 1 medium
+      {18, 16, 38, 18},  // Chicken brst, rstd, 1/2 breast=86 g.
+      {10, 15, 39, 10},  // Peach, raw, 1 medium=150 g.
+      {23, 18, 36, 21},  // Chicken drumstick, rstd, 1 drumstick=105 g.
+      {25, 25, 29, 14},
+  };
+  for (const auto& c : cases) {
+    const AnalysisHeading h = AnalysisHeadingOf(c.name, c.serving);
+    EXPECT_EQ(h.servingColumn, c.column) << c.name << ", " << c.serving;
+    EXPECT_EQ(h.nameRoom, c.nameRoom) << c.name << ", " << c.serving;
   }
-  EXPECT_EQ(ServingSizeColumn(9), 45);
-  EXPECT_EQ(ServingSizeColumn(12), 42);
-  EXPECT_EQ(ServingSizeColumn(19), 45);
-  EXPECT_EQ(ServingSizeColumn(25), 40);
 }
 
 class FoodAnalysisScreenTest : public ::testing::Test, protected DietScreen {
@@ -169,18 +179,53 @@ TEST_F(FoodAnalysisScreenTest, RowsOfTheAnalysis) {
   EXPECT_EQ(RowText(screen(), 25), "");
 }
 
-TEST_F(FoodAnalysisScreenTest, ALongServingTextEndsByColumn80AndAZeroFoodReadsWell) {
+TEST_F(FoodAnalysisScreenTest, ALongServingTextEndsBeforeTheBoxAndAZeroFoodReadsWell) {
   store.RdaTable(kThiamin) = 0;
   const int f =
       AddFood(store, "Twenty-five characters ok", "A serving text of 25 char", {});
   ShowFoodAnalysis(store, con, f);
   ShowFoodRanks(store, con, f);
-  EXPECT_EQ(RowText(screen(), 1).substr(39), "Serving size is A serving text of 25 char");
+  EXPECT_EQ(RowText(screen(), 1),
+            RowOf({{1, "Analysis of Twenty-five:"},
+                   {29, "Serving size is A serving text of 25 char"},
+                   {70, "\xC9\xCD\xCD\xCD\xCD\xBB"}}));
   EXPECT_EQ(TextAt(screen(), 2, 70, 6), "\xBARANK\xBA");
   EXPECT_EQ(RowText(screen(), 2).substr(0, 8), "Nutrient");  // the table keeps its rows
   EXPECT_EQ(TextAt(screen(), 4, 56, 6), "   0.0");
   EXPECT_EQ(TextAt(screen(), 12, 46, 6), "    --");
   EXPECT_FALSE(ShowsNonNumber(screen()));
+}
+
+// Serving texts that reached under the box: they move left and the box stays whole.
+TEST_F(FoodAnalysisScreenTest, TheRankBoxStaysWholeBesideALongServingText) {
+  const struct {
+    const char* name;
+    const char* serving;
+    const char* heading;  // "Analysis of NAME:" as shown
+    int servingColumn;
+  } cases[] = {
+      {"Chicken brst, rstd", "1/2 breast=86 g.", "Analysis of Chicken brst, rstd:", 38},
+      {"Peach, raw", "1 medium=150 g.", "Analysis of Peach, raw:", 39},
+      {"Chicken drumstick, rstd", "1 drumstick=105 g.",
+       "Analysis of Chicken drumstick:", 36},
+      {"Milk", "1 cup=245 g.", "Analysis of Milk:", 42},
+      {"Milk", "1 cup", "Analysis of Milk:", 45},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = Store{};
+    SetTypicalGoals(store);
+    const int f = AddFood(store, c.name, c.serving, {{kCalories, 100}});
+    ShowFoodAnalysis(store, con, f);
+    ShowFoodRanks(store, con, f);
+    std::string row1 = RowOf(
+        {{1, c.heading}, {c.servingColumn, std::string("Serving size is ") + c.serving}});
+    row1.resize(69, ' ');
+    EXPECT_EQ(TextAt(screen(), 1, 1, 69), row1);
+    EXPECT_EQ(TextAt(screen(), 1, 70, 6), "\xC9\xCD\xCD\xCD\xCD\xBB");
+    EXPECT_EQ(TextAt(screen(), 2, 70, 6), "\xBARANK\xBA");
+    EXPECT_EQ(TextAt(screen(), 3, 70, 6), "\xC8\xCD\xCD\xCD\xCD\xBC");
+  }
 }
 
 TEST_F(FoodAnalysisScreenTest, RankBoxAndColumn) {

@@ -291,6 +291,43 @@ TEST_F(FoodEntryScreenTest, ALongQuestionGoesOnTwoRowsAndTheAnswerBehindIt) {
   EXPECT_DOUBLE_EQ(store.TestDiet[f], 2);
 }
 
+// The question stays on row 21 while it and 8 cells for the answer fit there (it starts
+// at column 5: 68 characters at most); one character more moves its last word down.
+TEST_F(FoodEntryScreenTest, TheQuestionBreaksOnlyWhenItAndTheAnswerDoNotFitOnRow21) {
+  const struct {
+    const char* serving;  // with a name of 25 characters
+    size_t length;        // of the question
+    bool broken;
+  } cases[] = {
+      {"sssssssssss", 68, false},  // "... at sssssssssss each? "
+      {"ssssssssssss", 69, true},
+      {"tttttttttttt=100 g.", 68, false},  // "... at tttttttttttt each?"
+      {"ttttttttttttt=100 g.", 69, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serving);
+    store = Store{};
+    SetTypicalGoals(store);
+    const int f =
+        AddFood(store, "Abcdefghijklmnopqrstuvwxy", c.serving, {{kCalories, 1}});
+    const std::string question =
+        BuildServingQuestion(store.FoodName[f], store.ServingText[f]).question;
+    ASSERT_EQ(question.size(), c.length);
+    backend.Type("1\r");
+    RunUntilKeysRunOut();
+    const std::string row21 = RowText(screen(), 21), row22 = RowText(screen(), 22);
+    if (c.broken) {
+      EXPECT_EQ(row22, RowOf({{5, "each?"}}));
+      EXPECT_EQ(con.WhereY(), 22);
+    } else {
+      EXPECT_EQ(row21.substr(4), question.substr(0, question.find_last_not_of(' ') + 1));
+      EXPECT_EQ(row22, "");
+      EXPECT_EQ(con.WhereY(), 21);
+      EXPECT_LE(con.WhereX() + 8 - 1, 80);  // 8 cells for the answer, the cursor's first
+    }
+  }
+}
+
 TEST_F(FoodEntryScreenTest, F1ShowsTheAnalysisWithTheQuestionOnRow25) {
   FillPantry(store, 6);
   store.FoodName[3] = "Twenty-five characters ok";
@@ -298,7 +335,8 @@ TEST_F(FoodEntryScreenTest, F1ShowsTheAnalysisWithTheQuestionOnRow25) {
   backend.Type("3\r");
   backend.Extended(kScanF1);
   RunUntilKeysRunOut();
-  EXPECT_EQ(RowText(screen(), 1).substr(0, 38), "Analysis of Twenty-five characters ok:");
+  // The name gives way to the whole serving text beside the RANK box.
+  EXPECT_EQ(RowText(screen(), 1).substr(0, 24), "Analysis of Twenty-five:");
   EXPECT_EQ(TextAt(screen(), 2, 70, 6), "\xBARANK\xBA");
   EXPECT_EQ(RowText(screen(), 25),
             "How many servings of Twenty-five cha at A serving text of 25 char each?");

@@ -189,11 +189,20 @@ TEST_F(ReviewTest, NoToTheAnalysisPrintsTheListOnly) {
   EXPECT_EQ(printed[15], "            150.00 calories");
 }
 
-TEST_F(ReviewTest, APrinterNotReadyTurnsPrintingOffSilently) {
+TEST_F(ReviewTest, APrinterNotReadySaysSoUntilAKeyAndTheListFollows) {
   const int milk = AddFood(store, "Milk", "1 cup", {{kCalories, 150}});
   store.TestDiet[milk] = 1;
   Printer printer((dir_ / "no such dir" / "report.txt").string());
-  Review(printer, "y");  // no analysis question follows
+  std::vector<ScreenMemory> waits;
+  backend.onKeyWait = [&](const ScreenMemory& s) { waits.push_back(s); };
+  backend.Type("y");
+  backend.Extended(kScanF1);        // any key, taken whole
+  ReviewDiet(store, con, printer);  // no analysis question follows
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ASSERT_EQ(waits.size(), 2u);
+  EXPECT_EQ(RowText(waits[1], 10), "         Also print list? (y/n)");
+  EXPECT_EQ(RowText(waits[1], 12), "         Printer not ready: nothing was printed.");
+  EXPECT_EQ(RowText(waits[1], 14), "         Press any key to see the list.");
   EXPECT_EQ(RowText(screen(), 1), " 1.00 X 1 cup Milk");
   EXPECT_EQ(RowText(screen(), 2), RowOf({{43, " 150.00 calories"}}));
   EXPECT_EQ(RowText(screen(), 3), "");

@@ -98,7 +98,8 @@ wait_for "Test diet retrieved successfully."
 keys Space
 wait_for "UTILITY MENU"
 
-# Saving: a name with a blank is no 8.3 name, so the question comes back.
+# Saving: a name with a blank is no 8.3 name, so the question comes back on a cleared
+# screen, saying why and how to leave.
 keys f
 wait_for "FILE UTILITIES"
 keys s
@@ -106,11 +107,9 @@ wait_for "Enter name of file to save diet to:"
 type_text "two lunch"
 wait_for "two lunch"
 keys Enter
-for ((i = 0; i < 100; i++)); do
-  screen_text | grep -qF "two lunch" || break
-  sleep 0.05
-done
-expect_absent "two lunch"
+wait_for "Cannot create two lunch.std: it is not a valid DOS file name."
+wait_for "or press Esc to leave unsaved: nothing in memory is lost."
+expect_absent "save diet to: two lunch"
 wait_for "Enter name of file to save diet to:"
 expect_absent "Enter description of file."
 type_text "DOUBLE"

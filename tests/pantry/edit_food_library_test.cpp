@@ -302,6 +302,9 @@ TEST_F(PantryEditorTest, AfterALibraryThePickerHighlightsTheNextOne) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
+constexpr const char* kWayOut =
+    "Type a name again, or press Esc to leave unsaved: nothing in memory is lost.";
+
 class SaveDialogTest : public EditorTest {
  protected:
   void SetUp() override {
@@ -347,6 +350,58 @@ TEST_F(SaveDialogTest, NamesAreAskedAgainUntilAFileCanBeCreated) {
   EXPECT_FALSE(ScratchDirectory::ReadFile("Pat.flb"));
   EXPECT_EQ(RowText(con.Screen(), 18), "Saving  file pat2.flb");
   EXPECT_EQ(backend.KeysLeft(), 0u);
+  // The names that no file can have say why when the screen comes back.
+  EXPECT_TRUE(Saw("Cannot create a b.flb: it is not a valid DOS file name.", 22));
+  EXPECT_TRUE(
+      Saw("Cannot create dir.flb: no permission or no room in this directory.", 22));
+  EXPECT_TRUE(Saw(kWayOut, 23));
+  EXPECT_FALSE(Saw("Cannot create mydiet"));  // asked again by the screen's own rule
+  EXPECT_EQ(RowText(con.Screen(), 22), "");
+}
+
+TEST_F(SaveDialogTest, BeforeATryFailedEscIsNotTaken) {
+  Keys("y\x1b\r");
+  SavePantryDialog(store, con);
+  EXPECT_EQ(ReadFoodFile("Pat.flb").size(), 1u);
+  EXPECT_EQ(backend.Bells(), 1);
+  EXPECT_FALSE(Saw("Esc"));
+}
+
+TEST_F(SaveDialogTest, AFileThatCannotBeCreatedLetsTheUserLeaveWithEsc) {
+  std::filesystem::create_directory("Pat.flb");
+  Keys("y\r\x1b");
+  SavePantryDialog(store, con);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  const ScreenMemory* again = ScreenWith(kWayOut);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(TextAt(*again, 10, 10, 16), "Enter file name.");
+  EXPECT_EQ(RowText(*again, 22),
+            "Cannot create Pat.flb: no permission or no room in this directory.");
+  EXPECT_EQ(again->cursorRow, 17);
+  EXPECT_EQ(again->cursorCol, 10);
+  EXPECT_EQ(again->cursorShape, CursorShape::kBlock);
+  EXPECT_TRUE(std::filesystem::is_directory("Pat.flb"));
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
+}
+
+TEST_F(SaveDialogTest, ADiskThatStaysFullLetsTheUserLeaveWithEsc) {
+  ScratchDirectory::WriteFile("Pat.flb", "old");
+  FullDisk full;
+  Keys(
+      "y\r"
+      "x"
+      "\r"
+      "x"
+      "\x1b");  // fails twice, then Esc
+  SavePantryDialog(store, con);
+  full.Clear();
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(ScratchDirectory::ReadFile("Pat.flb"), "old");
+  EXPECT_TRUE(
+      Saw("Could not write Pat.flb (the disk may be full): nothing was saved.", 22));
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(store.FoodName[1].str(), "Apple");
 }
 
 TEST_F(SaveDialogTest, NoMeansNothingIsWritten) {

@@ -43,7 +43,7 @@ TEST(ExamineText, GraphServingColumnKeepsALongServingOnRow1) {
   }
 }
 
-TEST(ExamineText, ComparisonLabelsShortenTheServingFirst) {
+TEST(ExamineText, ComparisonLabelsKeepTheServingWholeAndShortenTheName) {
   struct Case {
     std::string serving, name;
     int width;
@@ -51,16 +51,25 @@ TEST(ExamineText, ComparisonLabelsShortenTheServingFirst) {
   };
   const Case cases[] = {
       {"1 cup", "Milk", 32, "1 cup-Milk"},
+      {"1 cup=250 g.", "Pineapple, cnd, jce pack", 32,
+       "1 cup=250 g.-Pineapple, cnd, jce"},
+      {"1 cup whole=144 g.", "Strawberries, raw", 35, "1 cup whole=144 g.-Strawberries"},
+      {"1 cup whole=144 g.", "Strawberries, raw", 36,
+       "1 cup whole=144 g.-Strawberries, raw"},
       {"1 cup chopped=150 g. each", "Carrots, raw", 32,
-       "1 cup chopped=150 g-Carrots, raw"},
+       "1 cup chopped=150 g. each-Carrot"},
       {"1 slice=28 g.", "Bread, whole wheat, toast", 32,
-       "1 slic-Bread, whole wheat, toast"},
-      {"1 slice", "Bread, whole wheat, toast", 20, "Bread, whole wheat, "},
+       "1 slice=28 g.-Bread, whole wheat"},
+      {"A serving text of 25 char", "Twenty-five characters ok", 35,
+       "A serving text of 25 char-Twenty-fi"},  // the first word cut
       {"", "Milk", 35, "-Milk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.serving + "-" + c.name);
-    EXPECT_EQ(ComparisonLabel(c.serving, c.name, c.width), c.label);
+    const std::string label = ComparisonLabel(c.serving, c.name, c.width);
+    EXPECT_EQ(label, c.label);
+    EXPECT_LE(label.size(), static_cast<size_t>(c.width));
+    EXPECT_TRUE(label.starts_with(c.serving + "-"));
   }
 }
 
@@ -198,6 +207,19 @@ TEST_F(ExamineTest, TheComparisonSideBySideWithTheRicherFoodBright) {
   ExpectNoNonNumbers(s);
 }
 
+TEST_F(ExamineTest, LongLabelsShortenTheNamesAndKeepEveryServingWhole) {
+  const FoodRecord pineapple =
+      Food("Pineapple, cnd, jce pack", 149, 0.2, 0, "1 cup=249 g.");
+  const FoodRecord strawberries =
+      Food("Strawberries, raw", 46, 0.4, 0, "1 cup whole=144 g.");
+  Keys(" ");
+  ShowComparison(store, con, pineapple, strawberries);
+  EXPECT_EQ(RowText(backend.Shown(), 1), "1 cup=249 g.-Pineapple, cnd, jce COMPARISON" +
+                                             std::string(5, ' ') +
+                                             "1 cup whole=144 g.-Strawberries");
+  EXPECT_EQ(TextAt(backend.Shown(), 1, 34, 10), "COMPARISON");
+}
+
 TEST_F(ExamineTest, AFoodComparedWithItselfBrightensNothing) {
   const FoodRecord milk = Food("Milk", 100, 5, 2, "1 cup");
   Keys(" ");
@@ -258,6 +280,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareTwoFoodsTest, ::testing::ValuesIn(kCompar
                              if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                            return name;
                          });
+
+TEST_F(CompareFoodsTest, EntryNumbersAreTypedWithTheCursorShowing) {
+  Keys("3\r2\r1\r 4");
+  FoodEditMenu(store, con, files);
+  for (const char* typed : {"exit 2", "exit 1"}) {
+    const ScreenMemory* entry =
+        ScreenWith(std::string("Select comparison food or press 'Q' to ") + typed);
+    ASSERT_NE(entry, nullptr) << typed;
+    EXPECT_EQ(entry->cursorShape, CursorShape::kBlock) << typed;
+  }
+}
 
 TEST_F(CompareFoodsTest, OneFoodAndThenQuitComparesNothing) {
   Keys(

@@ -1,6 +1,7 @@
 #include "pantry/file_utilities.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/scripted_backend.h"
 #include "records/food_record.h"
 #include "records/saved_diet.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 
@@ -235,11 +237,18 @@ TEST_F(FileUtilitiesTest, ANameThatMakesNoValid83NameIsAskedAgain) {
     backend.Type(std::string(name) + "\rOK\rdesc\r");
     SaveTestDiet(store, con);
     EXPECT_EQ(Files(), (std::set<std::string>{"OK.std"}));
-    // The question came back on a cleared screen.
+    // The question came back on a cleared screen, saying why.
     int asked = 0;
     for (const ScreenMemory& s : waits)
       asked += RowText(s, 10) == "         Enter name of file to save diet to:";
     EXPECT_EQ(asked, 2);
+    const std::string file = CutTo(std::string(name) + ".std", 25);
+    EXPECT_EQ(
+        WaitsShowing("Cannot create " + file + ": it is not a valid DOS file name."),
+        3);  // "O", "K" and the Enter of the name typed again
+    EXPECT_EQ(RowText(waits.back(), 12), "          Enter description of file.");
+    EXPECT_EQ(RowText(waits.back(), 22), "");  // gone once a file was created
+    EXPECT_EQ(RowText(waits.back(), 23), "");
     std::filesystem::remove("OK.std");
   }
 }
@@ -431,6 +440,108 @@ TEST_F(FileUtilitiesTest, AFileGoneBeforeItIsOpenedIsAFatalError) {
     ADD_FAILURE() << "no run-time error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.code, kErrFileNotFound);
+  }
+}
+
+constexpr const char* kWayOut =
+    "Type a name again, or press Esc to leave unsaved: nothing in memory is lost.";
+
+TEST_F(FileUtilitiesTest, BeforeATryFailedEscIsNotTaken) {
+  SetPantry({"Apple"});
+  store.TestDiet[1] = 2;
+  backend.Type(
+      "\x1b"
+      "DIET\rLunch\r");
+  SaveTestDiet(store, con);
+  EXPECT_EQ(Files(), (std::set<std::string>{"DIET.std"}));
+  EXPECT_EQ(backend.Bells(), 1);
+  EXPECT_EQ(WaitsShowing("Esc"), 0);
+}
+
+// A name that cannot be created says why; the question comes back, and Esc leaves with
+// nothing written and the test diet as it was.
+TEST_F(FileUtilitiesTest, AFileThatCannotBeCreatedSaysWhyAndEscLeaves) {
+  const struct {
+    const char* typed;
+    const char* why;
+  } cases[] = {
+      {"bad name", "Cannot create bad name.std: it is not a valid DOS file name."},
+      {"", "Cannot create .std: it is not a valid DOS file name."},
+      {"FOLDER", "Cannot create FOLDER.std: no permission or no room in this directory."},
+  };
+  std::filesystem::create_directory("FOLDER.std");
+  SetPantry({"Apple", "Bread"});
+  store.TestDiet[2] = 1.5;
+  CursorOff(con);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    waits.clear();
+    backend.Type(std::string(c.typed) +
+                 "\r"
+                 "\x1b");
+    SaveTestDiet(store, con);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_EQ(Files(), (std::set<std::string>{"FOLDER.std"}));
+    EXPECT_EQ(Diet(2), (std::vector<double>{0, 1.5}));
+    EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
+    const ScreenMemory& again = waits.back();  // the question waiting for the Esc
+    EXPECT_EQ(RowText(again, 10), "         Enter name of file to save diet to:");
+    EXPECT_EQ(RowText(again, 22), c.why);
+    EXPECT_EQ(RowText(again, 23), kWayOut);
+    EXPECT_EQ(AttrAt(again, 23, 1), 0x70);
+    EXPECT_EQ(again.cursorRow, 10);
+    EXPECT_EQ(again.cursorCol, 46);
+  }
+}
+
+TEST_F(FileUtilitiesTest, InAReadOnlyDirectoryTheSaveSaysWhyAndEscLeaves) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  SetPantry({"Apple"});
+  store.TestDiet[1] = 1;
+  std::filesystem::permissions(".", std::filesystem::perms(0500));
+  backend.Type(
+      "DIET\r"
+      "\x1b");
+  SaveTestDiet(store, con);
+  std::filesystem::permissions(".", std::filesystem::perms(0700));
+  EXPECT_EQ(WaitsShowing("Cannot create DIET.std: no permission or no room"), 1);
+  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+// A disk that stays full: after the message the name is asked again, saying why, and
+// Esc leaves; the file on the disk is the old one. With room again, the same name saves.
+TEST_F(FileUtilitiesTest, AFullDiskAsksTheNameAgainAndEscLeaves) {
+  for (const bool roomAgain : {false, true}) {
+    SCOPED_TRACE(roomAgain ? "room again" : "still full");
+    waits.clear();
+    dir.WriteFile("DIET.std", "old");
+    SetPantry({"Apple", "Bread"});
+    store.TestDiet[1] = 2;
+    FullDisk full(40);  // the description and one food, 64 bytes, do not fit
+    backend.Type(
+        "DIET\rLunch\r"
+        "x");
+    if (roomAgain) {
+      backend.onKeyWait = [&](const ScreenMemory& s) {
+        waits.push_back(s);
+        if (RowText(s, 23) == kWayOut) full.Clear();
+      };
+      backend.Type("DIET\rLunch\r");
+    } else {
+      backend.Type("\x1b");
+    }
+    SaveTestDiet(store, con);
+    full.Clear();
+    backend.onKeyWait = [this](const ScreenMemory& s) { waits.push_back(s); };
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_EQ(WaitsShowing("could not be written"), 1);
+    EXPECT_GE(WaitsShowing(
+                  "Could not write DIET.std (the disk may be full): nothing was saved."),
+              1);
+    EXPECT_EQ(Files(), (std::set<std::string>{"DIET.std"}));  // no temporary file left
+    EXPECT_EQ(ScratchDirectory::ReadFile("DIET.std")->size(), roomAgain ? 64u : 3u);
+    EXPECT_EQ(Diet(2), (std::vector<double>{2, 0}));
   }
 }
 

@@ -288,4 +288,46 @@ TEST_F(MakeNewFoodTest, QuitInTheStoringPickerStoresNothing) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
+TEST_F(MakeNewFoodTest, ANameThatShowsNothingIsAskedAgain) {
+  Keys("2\r" + Ingredient("1", "1") +
+       "q"
+       "q"
+       "\r"    // empty
+       "  \r"  // blanks only
+       "Mix\r"
+       "1 bowl\r"
+       "y"
+       "n"
+       "4"
+       "n");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  int asked = 0;  // the name question waiting for its first key
+  for (const ScreenMemory& s : shown)
+    asked += RowText(s, 10) == "         Enter name of new fooditem." &&
+             s.cursorRow == 12 && s.cursorCol == 10;
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Mix", "Rice"}));
+  EXPECT_TRUE(Saw("Enter serving size of Mix", 10));
+}
+
+TEST_F(MakeNewFoodTest, TheCursorShowsWhileTheEntryAndTheAmountAreTyped) {
+  Keys("2\r" + Ingredient("1", "2") +
+       "q"
+       "q"
+       "Mix\r\r"
+       "n"
+       "n"
+       "4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  // The screens waiting for the Enter that ends each line.
+  const ScreenMemory* entry = ScreenWith("Select ingredient or press 'Q' to exit 1");
+  const ScreenMemory* amount = ScreenWith("How much Milk at 1 cup each? 2");
+  ASSERT_TRUE(entry && amount);
+  EXPECT_EQ(entry->cursorShape, CursorShape::kBlock);
+  EXPECT_EQ(amount->cursorShape, CursorShape::kBlock);
+  EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
+}
+
 }  // namespace

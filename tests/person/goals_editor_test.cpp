@@ -182,11 +182,15 @@ TEST_F(EditGoalsTest, TypingShowsWhatTheNewValueReplaces) {
             "Calories       92          CH and fat will be adjusted.");
   EXPECT_EQ(AttrAt(*calories, 3, 28), 0x70);
   EXPECT_EQ(AttrAt(*calories, 3, 16), 0x07);
+  EXPECT_EQ(calories->cursorShape, CursorShape::kBlock);  // shown while a line is typed
+  EXPECT_EQ(calories->cursorCol, 18);
   auto protein = ScreenWith("Replace   58.00");
   ASSERT_TRUE(protein);
   EXPECT_EQ(RowText(*protein, 4), "Protein        8           Replace   58.00");
+  EXPECT_EQ(protein->cursorShape, CursorShape::kBlock);
   EXPECT_EQ(store.RdaTable(1), 92);
   EXPECT_EQ(store.RdaTable(2), 8);
+  EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "person/sign_in.h"
@@ -364,11 +365,14 @@ TEST_F(QuestionnaireTest, AsksEachQuestionWhereItBelongs) {
   EXPECT_EQ(store.RdaTable(kCalories), RoundToReal48(2000 * (130.0 / 120) * 0.9 + 100));
 }
 
-TEST_F(QuestionnaireTest, AMissingChartTakesNoKeyAndTheWeightIsAskedAgain) {
+TEST_F(QuestionnaireTest, AMissingChartSaysSoUntilAKeyAndTheWeightIsAskedAgain) {
   WriteTable("Me.rda", kTableLines);
-  SignInPat({"x", "20\r", "m", "0\r", "154\r", "3\r", "n"});
+  std::vector<std::string> rowOne;
+  backend.onKeyWait = [&](const ScreenMemory& s) { rowOne.push_back(RowText(s, 1)); };
+  SignInPat({"x", "20\r", "m", "0\r", "q", "154\r", "3\r", "n"});
   EXPECT_EQ(store.RdaTable(kCalories), 2000);
   EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(std::count(rowOne.begin(), rowOne.end(), "File not found."), 1);
 }
 
 TEST_F(QuestionnaireTest, WritesTheTablesCaloriesAndTheirCarbohydratesExactly) {
