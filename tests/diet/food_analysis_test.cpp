@@ -117,7 +117,9 @@ TEST(AnalysisHeading, TheServingTextEndsBeforeTheRankBoxAndTheNameGivesWay) {
       const int servingEnd = h.servingColumn + 16 + serving - 1;
       EXPECT_LE(servingEnd, 69);                            // clear of the box
       EXPECT_EQ(h.servingColumn == 45, serving <= 9);       // moved only when it must be
-      if (serving > 9) EXPECT_EQ(servingEnd, 69);           // and no further than that
+      if (serving > 9) {
+        EXPECT_EQ(servingEnd, 69);  // and no further than that
+      }
       EXPECT_LE(12 + h.nameRoom + 1, h.servingColumn - 2);  // a blank before the label
       EXPECT_EQ(h.nameRoom == name, 12 + name + 1 <= h.servingColumn - 2);
     }

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "records/food_record.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tools/tables/food_csv.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 std::string Bytes(const std::vector<FoodRecord>& foods) {
   std::string bytes;

@@ -7,19 +7,12 @@
 #include "console/console.h"
 #include "core/real48.h"
 #include "core/store.h"
-#include "person/goals_file.h"
 #include "person/sign_in.h"
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
+#include "records/goals_file.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_scratch.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterScratchDirectory();

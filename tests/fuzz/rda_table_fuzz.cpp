@@ -7,18 +7,11 @@
 #include <cstdlib>
 
 #include "core/real48.h"
-#include "person/goals_file.h"
 #include "person/questionnaire.h"
 #include "platform/files.h"
+#include "records/goals_file.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_scratch.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterScratchDirectory();

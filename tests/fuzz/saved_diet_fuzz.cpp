@@ -15,13 +15,10 @@
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
 #include "records/saved_diet.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_scratch.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 // The sample pantry, loaded once from the data directory.
 const Store& SamplePantry() {

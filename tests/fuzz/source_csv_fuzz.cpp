@@ -7,16 +7,9 @@
 #include <string_view>
 
 #include "records/food_record.h"
+#include "tests/fuzz/fuzz_check.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
