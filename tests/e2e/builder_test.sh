@@ -9,6 +9,16 @@ make_goals Builder 2000 56 300 65 20 300 25 1000 60 2 2 19 2 2 200 3000 800 10 3
 
 # The food lines of a review ("servings X serving food"), in screen order.
 diet_lines() { screen_text | grep -E '^ *[0-9]+\.[0-9]{2} X ' | sed 's/ *$//'; }
+# Pages through a review until the screen shows the text.
+review_to() {
+  local i
+  for ((i = 0; i < 10; i++)); do
+    screen_text | grep -qF -- "$1" && break
+    if screen_text | grep -qF "Press key to see remainder of diet."; then keys Space; fi
+    sleep 0.2
+  done
+  wait_for "$1"
+}
 
 start Builder
 wait_for "I don't have a customized personal food library"
@@ -36,12 +46,7 @@ wait_for "Calories         "
 wait_for "Also print list? (y/n)" 60
 keys n
 # The review: the program diet, the day's calories and the end menu.
-for ((i = 0; i < 10; i++)); do
-  screen_text | grep -qF "Go to test diet (keep data)" && break
-  if screen_text | grep -qF "Press key to see remainder of diet."; then keys Space; fi
-  sleep 0.2
-done
-wait_for "Go to test diet (keep data)"
+review_to "Go to test diet (keep data)"
 wait_for "Return to main menu"
 wait_for " calories"
 program=$(diet_lines)
@@ -58,20 +63,10 @@ wait_for "Protein            gm"
 keys r
 wait_for "Also print list? (y/n)"
 keys n
-for ((i = 0; i < 10; i++)); do
-  screen_text | grep -qF "Maximize nutrs" && break
-  if screen_text | grep -qF "Press key to see remainder of diet."; then keys Space; fi
-  sleep 0.2
-done
-wait_for "Maximize nutrs"
+review_to "Maximize nutrs"
 tested=$(diet_lines)
 [ "$tested" = "$program" ] ||
   fail "test diet differs from the program diet: '$tested' against '$program'"
 
-keys q
-wait_for "MAIN MENU"
-keys q
-wait_for "Do you want to save your test diet?"
-keys n
-confirm_quit
+quit_without_saving_diet
 echo "builder: ok"

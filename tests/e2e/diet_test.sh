@@ -98,12 +98,7 @@ keys y
 wait_for "Maximize nutrs"
 expect_absent "Also print analysis? (y/n)"
 
-keys q
-wait_for "MAIN MENU"
-keys q
-wait_for "Do you want to save your test diet?"
-keys n
-confirm_quit
+quit_without_saving_diet
 
 [ -f "$PRINTED" ] || fail "nothing was printed"
 mapfile -t printed < "$PRINTED"

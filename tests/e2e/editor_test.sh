@@ -152,16 +152,7 @@ keys Space
 wait_for "Foodedit Submenu"
 
 # 4: leave and save under the default name.
-type_text 4
-wait_for "Save edited file? (y/n)"
-keys y
-wait_for "Default will be Pat.flb, which will"
-keys Enter
-wait_for "UTILITY MENU"
-keys q
-wait_for "MAIN MENU"
-keys q
-confirm_quit
+save_pantry_and_quit Pat
 
 # The files written, as CSV (saturated fat in grams).
 (cd "$E2E_DIR" && "$FOODS" to-csv Pat.flb pat.out.csv && "$FOODS" to-csv meats.lib meats.out.csv &&

@@ -66,9 +66,7 @@ no_temporary_file
 keys q
 wait_for "MAIN MENU"
 keys Q
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+confirm_quit
 cp "$E2E_DIR/DIET.std" "$E2E_DIR/saved"
 
 for sig in TERM HUP INT; do

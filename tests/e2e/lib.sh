@@ -88,3 +88,28 @@ confirm_quit() {
   keys y
   expect_exit 0
 }
+
+# From the Foodedit Submenu: 4 leaves, the pantry is saved under the person's default
+# name, and the program is left from the utility and main menus.
+save_pantry_and_quit() {
+  type_text 4
+  wait_for "Save edited file? (y/n)"
+  keys y
+  wait_for "Default will be $1.flb, which will"
+  keys Enter
+  wait_for "UTILITY MENU"
+  keys q
+  wait_for "MAIN MENU"
+  keys q
+  confirm_quit
+}
+
+# From a submenu of the main menu: back to it, quit, and no saving of the test diet.
+quit_without_saving_diet() {
+  keys q
+  wait_for "MAIN MENU"
+  keys q
+  wait_for "Do you want to save your test diet?"
+  keys n
+  confirm_quit
+}

@@ -44,18 +44,7 @@ keys q
 wait_for "Edit Library List"
 keys q
 wait_for "Foodedit Submenu"
-type_text 4
-wait_for "Save edited file? (y/n)"
-keys y
-wait_for "Default will be Pat.flb, which will"
-keys Enter
-wait_for "UTILITY MENU"
-keys q
-wait_for "MAIN MENU"
-keys q
-wait_for "Do you really want to quit Menutrove? (y/n)"
-keys y
-expect_exit 0
+save_pantry_and_quit Pat
 
 # The saved pantry holds the food as the table gives it (find's first line for the
 # same words: NDB number, name, serving, calories).
