@@ -93,6 +93,9 @@ class MakeNewFoodTest : public EditorTest {
   static std::string Ingredient(const std::string& entry, const std::string& amount) {
     return entry + "\r" + amount + "\r ";
   }
+  // Two servings of the first library's first food made into "Mix" of the default
+  // serving, neither put into the pantry nor stored; then the submenu's Quit.
+  const std::string kMixOfTwoServings = "2\r" + Ingredient("1", "2") + "qqMix\r\rnn4";
 };
 
 TEST_F(MakeNewFoodTest, ARecipeFromTwoLibrariesIsIncludedAndStoredAtItsPlace) {
@@ -159,13 +162,7 @@ TEST_F(MakeNewFoodTest, TheCumulativeListShowsEveryIngredientInTheOrderChosen) {
 TEST_F(MakeNewFoodTest, ALongAmountQuestionLeavesTheAnswerTheNextRow) {
   WriteLibrary("a.lib", {Food("Cheese, cheddar, shredded", 100, 5, 40,
                               "1 cup shredded=113 g. ea.")});
-  Keys("2\r" + Ingredient("1", "2") +
-       "q"
-       "q"
-       "Mix\r\r"
-       "n"
-       "n"
-       "4");
+  Keys(kMixOfTwoServings);
   FoodEditMenu(store, con, files);
   EXPECT_TRUE(
       Saw("How much Cheese, cheddar, shredded at 1 cup shredded=113 g. ea. each?", 23));
@@ -312,13 +309,7 @@ TEST_F(MakeNewFoodTest, ANameThatShowsNothingIsAskedAgain) {
 }
 
 TEST_F(MakeNewFoodTest, TheCursorShowsWhileTheEntryAndTheAmountAreTyped) {
-  Keys("2\r" + Ingredient("1", "2") +
-       "q"
-       "q"
-       "Mix\r\r"
-       "n"
-       "n"
-       "4");
+  Keys(kMixOfTwoServings);
   FoodEditMenu(store, con, files);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   // The screens waiting for the Enter that ends each line.

@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "platform/fatal.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
@@ -320,7 +316,7 @@ TEST_F(FilesTest, NothingReachesTheTargetBeforeClose) {
   out->WriteLine("line");
   EXPECT_FALSE(fs::exists(Cwd() / "NEW.STD"));
   out->Close();
-  EXPECT_EQ(ReadAll(Cwd() / "NEW.STD"), std::string("\x01\x02\x00\x03line\r\n", 10));
+  EXPECT_EQ(FileBytes(Cwd() / "NEW.STD"), std::string("\x01\x02\x00\x03line\r\n", 10));
   EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"NEW.STD"});  // no temporary left
 }
 
@@ -332,7 +328,7 @@ TEST_F(FilesTest, ReplacesTheExistingSpellingAndItsPermissions) {
   out->Write("new", 3);
   out->Close();
   EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"PANTRY.FLB"});
-  EXPECT_EQ(ReadAll(Cwd() / "PANTRY.FLB"), "new");
+  EXPECT_EQ(FileBytes(Cwd() / "PANTRY.FLB"), "new");
   EXPECT_EQ(fs::status(Cwd() / "PANTRY.FLB").permissions(), fs::perms(0640));
 }
 
@@ -351,8 +347,8 @@ TEST_F(FilesTest, WritesGoToTheCurrentDirectoryNeverTheDataDirectory) {
   ASSERT_TRUE(out);
   out->Write("mine", 4);
   out->Close();
-  EXPECT_EQ(ReadAll(Data() / "food.lib"), "shipped");
-  EXPECT_EQ(ReadAll(Cwd() / "FOOD.LIB"), "mine");
+  EXPECT_EQ(FileBytes(Data() / "food.lib"), "shipped");
+  EXPECT_EQ(FileBytes(Cwd() / "FOOD.LIB"), "mine");
   auto in = InFile::Open("food.lib");
   ASSERT_TRUE(in);
   EXPECT_EQ(in->Path(), "FOOD.LIB");
@@ -367,7 +363,7 @@ TEST_F(FilesTest, DroppedWithoutCloseLeavesTheOldFile) {
     OutFile moved = std::move(*out);  // the moved-from one must not remove anything
     moved.Write(" a file", 7);
   }
-  EXPECT_EQ(ReadAll(Cwd() / "keep.flb"), "old");
+  EXPECT_EQ(FileBytes(Cwd() / "keep.flb"), "old");
   EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"keep.flb"});
 }
 
@@ -418,7 +414,7 @@ TEST_F(FilesTest, FullDiskIsRuntimeError101AndKeepsTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(code, kErrWrite);
     EXPECT_EQ(!inWrite, c.failsInWrite);
-    EXPECT_EQ(ReadAll(Cwd() / "PANTRY.FLB"), "old contents");
+    EXPECT_EQ(FileBytes(Cwd() / "PANTRY.FLB"), "old contents");
     EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"PANTRY.FLB"});
   }
   ::signal(SIGXFSZ, oldHandler);
@@ -435,13 +431,13 @@ TEST_F(FilesTest, CreatePathWritesBesideTheTargetKeepingItsPermissions) {
   auto out = OutFile::CreatePath("out/Fruit-library.lib");
   ASSERT_TRUE(out);
   out->Write("new", 3);
-  EXPECT_EQ(ReadAll(Cwd() / "out/Fruit-library.lib"), "old");
+  EXPECT_EQ(FileBytes(Cwd() / "out/Fruit-library.lib"), "old");
   EXPECT_EQ(Entries(Cwd() / "out").size(), 4u);  // the temporary file beside the target
   out->Close();
-  EXPECT_EQ(ReadAll(Cwd() / "out/Fruit-library.lib"), "new");
+  EXPECT_EQ(FileBytes(Cwd() / "out/Fruit-library.lib"), "new");
   EXPECT_EQ(fs::status(Cwd() / "out/Fruit-library.lib").permissions(), fs::perms(0640));
   for (const char* other : {"out/Fruit-library.lib.tmp", "out/.Fruit-library.lib.tmp"})
-    EXPECT_EQ(ReadAll(Cwd() / other), "not ours");
+    EXPECT_EQ(FileBytes(Cwd() / other), "not ours");
   EXPECT_EQ(Entries(Cwd() / "out"),
             (std::vector<std::string>{".Fruit-library.lib.tmp", "Fruit-library.lib",
                                       "Fruit-library.lib.tmp"}));

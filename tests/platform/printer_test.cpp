@@ -10,14 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
@@ -83,7 +80,8 @@ TEST_F(PrinterTest, FileTargetCollectsLinesAndAppends) {
   ASSERT_TRUE(printer.Open());
   EXPECT_TRUE(printer.WriteLine("second report"));
   printer.Close();
-  EXPECT_EQ(ReadAll(dir_ / "report.txt"), "     OPALGRAIN MENUTROVE\n\nsecond report\n");
+  EXPECT_EQ(FileBytes(dir_ / "report.txt"),
+            "     OPALGRAIN MENUTROVE\n\nsecond report\n");
 }
 
 TEST_F(PrinterTest, PipeTargetFeedsTheCommand) {
@@ -93,7 +91,7 @@ TEST_F(PrinterTest, PipeTargetFeedsTheCommand) {
   EXPECT_TRUE(printer.WriteLine("one"));
   EXPECT_TRUE(printer.WriteLine("two"));
   printer.Close();  // waits for cat, so the file is complete here
-  EXPECT_EQ(ReadAll(dir_ / "piped.txt"), "one\ntwo\n");
+  EXPECT_EQ(FileBytes(dir_ / "piped.txt"), "one\ntwo\n");
 }
 
 TEST_F(PrinterTest, TargetsThatCannotBeOpenedAreNotReady) {
@@ -138,7 +136,7 @@ TEST_F(PrinterTest, EnvironmentNamesThePrinter) {
   ASSERT_TRUE(printer.Open());
   printer.WriteLine("via env");
   printer.Close();
-  EXPECT_EQ(ReadAll(dir_ / "env.txt"), "via env\n");
+  EXPECT_EQ(FileBytes(dir_ / "env.txt"), "via env\n");
 }
 
 TEST_F(PrinterTest, UnsetUsesLpOnlyWithADefaultDestination) {
@@ -164,7 +162,7 @@ TEST_F(PrinterTest, UnsetUsesLpOnlyWithADefaultDestination) {
     if (!c.ready) continue;
     EXPECT_TRUE(printer.WriteLine("to lp"));
     printer.Close();
-    EXPECT_EQ(ReadAll(dir_ / "spool"), "to lp\n");
+    EXPECT_EQ(FileBytes(dir_ / "spool"), "to lp\n");
   }
 }
 

@@ -2,8 +2,12 @@
 // files a test writes count; both go away with the object.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+
+// The bytes of the file at a path; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& path);
 
 class ScratchDirectory {
  public:
