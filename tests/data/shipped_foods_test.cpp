@@ -217,9 +217,9 @@ TEST(ShippedFoods, TheSamplePantryCanMeetAnAdultsGoals) {
   }
 }
 
-// The folder of the USDA files, beside the clone.
+// The USDA files the project keeps.
 fs::path UsdaFolder() {
-  return fs::path(MENUTROVE_SOURCE_DIR) / ".." / "shared" / "usda-sr26";
+  return fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26";
 }
 
 // Gram weights of the table's household measures by NDB number (WEIGHT.txt: NDB_No,
@@ -242,9 +242,7 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
   const auto sources = FilesEndingIn(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src",
                                      {"-foods.csv", "-library.csv"});
   ASSERT_FALSE(sources.empty());
-  if (!fs::exists(UsdaFolder() / "ABBREV.txt")) {
-    GTEST_SKIP() << "no USDA table at " << UsdaFolder();
-  }
+  ASSERT_TRUE(fs::exists(UsdaFolder() / "ABBREV.txt")) << UsdaFolder();
   TextError error;
   const auto table = ReadAbbrevTable(ReadFile(UsdaFolder() / "ABBREV.txt"), error);
   ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
