@@ -163,10 +163,15 @@ std::vector<FoodRecord> FoodsOf(const std::string& source, std::vector<UsdaFood>
 std::vector<UsdaFood> PickedFromTable(const std::string& abbrevPath,
                                       const std::string& picksPath) {
   TextError error;
-  const auto table = ReadAbbrevTable(ReadWholeFile(abbrevPath), error);
-  if (!table) Fail(abbrevPath, error);
   auto picks = ReadPickList(ReadWholeFile(picksPath), error);
   if (!picks) Fail(picksPath, error);
+  NdbSet wanted;
+  for (const auto& pick : *picks) wanted.insert(pick.ndb);
+  std::ifstream in(abbrevPath, std::ios::binary);
+  if (!in) Fail("cannot read " + abbrevPath + ": " + std::strerror(errno));
+  const auto table = ReadAbbrevRows(in, wanted, error);
+  if (in.bad()) Fail("cannot read " + abbrevPath + ": " + std::strerror(errno));
+  if (!table) Fail(abbrevPath, error);
   std::vector<UsdaFood> chosen;
   for (auto& pick : *picks) {
     const auto row = table->find(pick.ndb);

@@ -244,14 +244,21 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
   ASSERT_FALSE(sources.empty());
   ASSERT_TRUE(fs::exists(UsdaFolder() / "ABBREV.txt")) << UsdaFolder();
   TextError error;
-  const auto table = ReadAbbrevTable(ReadFile(UsdaFolder() / "ABBREV.txt"), error);
-  ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
-  const auto weights = GramWeights(ReadFile(UsdaFolder() / "WEIGHT.txt"));
-
+  std::map<fs::path, std::vector<UsdaFood>> sourceFoods;
+  NdbSet wanted;
   for (const auto& source : sources) {
     const auto foods = ReadSourceCsv(ReadFile(source), error);
     ASSERT_TRUE(foods) << source << ":" << error.line << ": " << error.message;
-    for (const auto& food : *foods) {
+    for (const auto& food : *foods) wanted.insert(food.ndb);
+    sourceFoods[source] = *foods;
+  }
+  std::ifstream abbrev(UsdaFolder() / "ABBREV.txt", std::ios::binary);
+  const auto table = ReadAbbrevRows(abbrev, wanted, error);
+  ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
+  const auto weights = GramWeights(ReadFile(UsdaFolder() / "WEIGHT.txt"));
+
+  for (const auto& [source, foods] : sourceFoods) {
+    for (const auto& food : foods) {
       SCOPED_TRACE(testing::Message() << source.filename().string() << ":" << food.line
                                       << " " << food.ndb << " " << food.name);
       const auto row = table->find(food.ndb);

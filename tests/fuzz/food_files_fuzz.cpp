@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "records/food_record.h"
@@ -55,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& food : *sources) (void)EncodeFoodRecord(ToFileForm(ServingOf(food)));
   }
   (void)ReadPickList(text, error);
-  (void)ReadAbbrevTable(text, error);
+  // Every number the input's lines begin with is wanted, so that each row is checked.
+  NdbSet wanted;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    const size_t close = line.find('~', 1);
+    if (close != std::string::npos) wanted.insert(line.substr(1, close - 1));
+  }
+  std::istringstream table{std::string(text)};
+  (void)ReadAbbrevRows(table, wanted, error);
   return 0;
 }

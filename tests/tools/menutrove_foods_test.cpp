@@ -323,11 +323,24 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
             std::string::npos)
       << run.err;
 
-  Put("bad-table.txt", std::string(kAbbrev) + "~09999~^~SHORT~^1\r\n");
+  // Only the picked rows are read: a broken row of another food is passed over, a
+  // broken picked row is reported with its line.
+  Put("bad-table.txt",
+      std::string(kAbbrev) + "~09999~^~SHORT~^1\r\n" + "~99999~^~SHORT~^1\r\n");
   run = Tool("extract bad-table.txt picks.csv out.csv");
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("bad-table.txt:3:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("bad-table.txt:4: a food of the table has 53 fields"),
+            std::string::npos)
+      << run.err;
   EXPECT_FALSE(Exists("out.csv"));
+  run = Tool("extract missing.txt picks.csv out.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot read missing.txt: No such file"), std::string::npos)
+      << run.err;
+  fs::create_directory(dir_ / "table-dir");
+  run = Tool("extract table-dir picks.csv out.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot read table-dir"), std::string::npos) << run.err;
 }
 
 TEST_F(FoodsTool, WrongWordsShowTheUsage) {

@@ -77,17 +77,16 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
   return fields;
 }
 
-std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error) {
-  AbbrevTable table;
-  int line = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (row.empty() || row == "\r") continue;
+std::optional<AbbrevTable> ReadAbbrevRows(std::istream& table, const NdbSet& wanted,
+                                          TextError& error) {
+  AbbrevTable rows;
+  std::string row;
+  for (int line = 1; rows.size() < wanted.size() && std::getline(table, row); ++line) {
+    // A row begins with its number between tildes: ~01001~^
+    const size_t close = row.find('~', 1);
+    if (row.empty() || row[0] != '~' || close == std::string::npos) continue;
+    const std::string_view ndb = std::string_view(row).substr(1, close - 1);
+    if (!wanted.contains(ndb) || rows.contains(ndb)) continue;
     auto fields = SplitAbbrevLine(row);
     if (!fields) {
       error = {line, "a food of the table has " + std::to_string(kAbbrevColumnCount) +
@@ -101,10 +100,10 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
         return std::nullopt;
       }
     }
-    std::string ndb = (*fields)[0];
-    table.emplace(std::move(ndb), std::move(*fields));
+    std::string key = (*fields)[0];
+    rows.emplace(std::move(key), std::move(*fields));
   }
-  return table;
+  return rows;
 }
 
 bool IsAnimalGroup(std::string_view ndb) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <istream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +38,17 @@ inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
 // not have 53 fields.
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
 
-// Every food of the table by its NDB number ("01001"), each its 53 fields.
+// Foods of the table by their NDB number ("01001"), each its 53 fields.
 using AbbrevTable = std::map<std::string, std::vector<std::string>, std::less<>>;
-std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error);
+using NdbSet = std::set<std::string, std::less<>>;
+
+// The rows of the wanted NDB numbers, read from the table a line at a time: a line is
+// split and its figures checked only when it is wanted, and reading stops when every
+// wanted row is found. A wanted number the table lacks is simply not in the result.
+// Nothing, with the line, when a wanted row does not have 53 fields or a figure is not
+// a number. The caller checks the stream for read errors.
+std::optional<AbbrevTable> ReadAbbrevRows(std::istream& table, const NdbSet& wanted,
+                                          TextError& error);
 
 // One food chosen from the table: what the system will call it and one serving, and the
 // table's figures per 100 g as text (empty where the table has no value).
