@@ -57,7 +57,7 @@ double Figure(const UsdaFood& food, int field) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
+std::vector<std::string> SplitUsdaLine(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
     line.remove_suffix(1);
   std::vector<std::string> fields;
@@ -73,6 +73,11 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
+  return fields;
+}
+
+std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
+  auto fields = SplitUsdaLine(line);
   if (fields.size() != kAbbrevColumnCount) return std::nullopt;
   return fields;
 }

@@ -34,8 +34,11 @@ inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
     {"Magnesium", 13},  {"Vit_E", 41},
 }};
 
-// The fields of one line of the table, tildes taken off, or nothing when the line does
-// not have 53 fields.
+// The fields of one line of a file of the Standard Reference (fields separated by "^",
+// texts between "~"), tildes and the line end taken off.
+std::vector<std::string> SplitUsdaLine(std::string_view line);
+
+// The fields of one line of the table, or nothing when the line does not have 53.
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
 
 // Foods of the table by their NDB number ("01001"), each its 53 fields.
