@@ -76,6 +76,23 @@ std::vector<std::string> SplitUsdaLine(std::string_view line) {
   return fields;
 }
 
+bool ForEachUsdaLine(
+    std::string_view text,
+    const std::function<bool(const std::vector<std::string>&, int)>& row) {
+  int line = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view content = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (content.empty() || content == "\r") continue;
+    if (!row(SplitUsdaLine(content), line)) return false;
+  }
+  return true;
+}
+
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
   auto fields = SplitUsdaLine(line);
   if (fields.size() != kAbbrevColumnCount) return std::nullopt;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <istream>
 #include <map>
 #include <optional>
@@ -37,6 +38,12 @@ inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
 // The fields of one line of a file of the Standard Reference (fields separated by "^",
 // texts between "~"), tildes and the line end taken off.
 std::vector<std::string> SplitUsdaLine(std::string_view line);
+
+// Calls `row` with the fields of each line of a text and the line's number, empty lines
+// skipped; stops and gives false as soon as `row` does.
+bool ForEachUsdaLine(
+    std::string_view text,
+    const std::function<bool(const std::vector<std::string>&, int)>& row);
 
 // The fields of one line of the table, or nothing when the line does not have 53.
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);

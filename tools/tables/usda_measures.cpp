@@ -111,19 +111,11 @@ std::string AmountText(double amount) {
 
 std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError& error) {
   FirstMeasures first;
-  int line = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (row.empty() || row == "\r") continue;
-    const auto fields = SplitUsdaLine(row);
+  const bool read = ForEachUsdaLine(text, [&](const std::vector<std::string>& fields,
+                                              int line) {
     if (fields.size() != 7) {
       error = {line, "a household measure has 7 fields separated by ^"};
-      return std::nullopt;
+      return false;
     }
     const auto seq = ParseDecimal(fields[1]);
     const auto amount = ParseDecimal(fields[2]);
@@ -131,12 +123,14 @@ std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError&
     if (!seq || !amount || !grams || !(*seq > 0) || !(*amount > 0) || !(*grams > 0) ||
         !std::isfinite(*amount) || !std::isfinite(*grams) || *seq != std::floor(*seq)) {
       error = {line, "Seq, Amount and Gm_Wgt are numbers above 0"};
-      return std::nullopt;
+      return false;
     }
     UsdaMeasure measure{static_cast<int>(*seq), *amount, fields[3], *grams};
     const auto [at, fresh] = first.try_emplace(fields[0], measure);
     if (!fresh && measure.seq < at->second.seq) at->second = std::move(measure);
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return first;
 }
 
