@@ -99,7 +99,10 @@ constexpr PartRule kPartRules[] = {
     {"extra heavy syrup pack", "extra heavy syrup", Role::kStrong},
     {"diluted with 3 volume water", "diluted", Role::kStrong},
     {"with added sugar", "sugared", Role::kStrong},
-    {"cooked simmered", "ckd", Role::kState}, {"hard-boiled", "", Role::kState},
+    {"cooked simmered", "ckd", Role::kState},
+    {"cooked in skin", "in skin", Role::kStrong},
+    {"cooked without skin", "without skin", Role::kStrong},
+    {"mature cooked", "mature seeds", Role::kStrong}, {"hard-boiled", "", Role::kState},
     {"scrambled", "", Role::kState}, {"omelet", "", Role::kState},
     {"with added vitamin d", "vitamin D", Role::kWeak},
     {"with added ascorbic acid", "vitamin C", Role::kWeak},
@@ -532,7 +535,8 @@ struct Naming {
   std::vector<Part> parts;
   std::vector<int> kept;
   std::vector<int> first;  // the parts the name first had, which tell it from the rest
-  int level = 0;           // 0 as written; 1 compact words; 2 and no blank after a comma
+  bool mayDropFirst = false;
+  int level = 0;  // 0 as written; 1 compact words; 2 and no blank after a comma
   bool fixed = false;
   std::string name;
   std::vector<int> chosen;  // words written of each part: 0 none, kAll every one
@@ -599,7 +603,8 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
   }
   for (size_t k = text.empty() ? 0 : 1; k < food.parts.size(); ++k) {
     if (chosen[k] == 0 || k == joined) continue;
-    if (!text.empty()) text += level >= 2 ? "," : ", ";
+    // The servings question reads ", str" as strained: that blank stays.
+    if (!text.empty()) text += level >= 2 && food.parts[k].text != "str" ? "," : ", ";
     text += FirstWords(compact ? food.parts[k].compact : food.parts[k].text, chosen[k]);
   }
   return text;
@@ -617,8 +622,9 @@ bool Fits(const Naming& food, const std::vector<int>& chosen, size_t capacity) {
 }
 
 // The parts chosen in this order, each while it fits. A part of four words or more that
-// does not fit may be cut to its first words (three at least, or one for the food's
-// first telling part, then without a word left hanging); the head may be cut to one.
+// does not fit may be cut to its first words (three at least, then without a word left
+// hanging); the head, and the food's first telling part of three words or more, may be
+// cut to one.
 std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                         size_t capacity) {
   int firstStrong = -1;
@@ -627,11 +633,18 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
   }
   std::vector<int> chosen(food.parts.size(), 0);
   for (int k : order) {
+    const bool said = std::any_of(order.begin(), order.end(), [&](int j) {
+      return chosen[j] > 0 && food.parts[j].key == food.parts[k].key;
+    });
+    if (said) continue;
     chosen[k] = kAll;
     if (Fits(food, chosen, capacity)) continue;
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
     const int words = static_cast<int>(WordsOf(food.parts[k].text).size());
-    const int fewest = k == 0 ? 1 : words < 4 ? words : k == firstStrong ? 1 : 3;
+    const int fewest = k == 0                           ? 1
+                       : k == firstStrong && words >= 3 ? 1
+                       : words >= 4                     ? 3
+                                                        : words;
     for (chosen[k] = words - 1; chosen[k] >= fewest; --chosen[k]) {
       const size_t left = WordsOf(FirstWords(food.parts[k].text, chosen[k])).size();
       if (static_cast<int>(left) >= fewest && Fits(food, chosen, capacity)) break;
@@ -644,12 +657,13 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
 
 // The name of the food's parts: the head, the state, the parts kept to tell it from its
 // likes, the parts the name first had, then the others by priority. The first part the
-// name had after the head ("Beef, flank") goes before the parts kept, unless that
-// leaves one of them out.
+// name had after the head ("Beef, flank") goes before the parts kept, unless the food
+// may drop it and keeping it leaves one of them out.
 void Build(Naming& food, size_t capacity = kNameCapacity) {
   const int n = static_cast<int>(food.parts.size());
   std::vector<int> chosen;
   for (bool firstBefore : {true, false}) {
+    if (!firstBefore && !food.mayDropFirst) break;
     std::vector<int> order = {0};
     const auto add = [&](int k) {
       if (std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
@@ -700,8 +714,14 @@ std::vector<int> Distinguishing(const Naming& food,
     int best = -1;
     size_t bestCount = 0;
     for (int k = 1; k < static_cast<int>(food.parts.size()); ++k) {
-      if (food.chosen[k] == kAll) continue;
       if (std::find(found.begin(), found.end(), k) != found.end()) continue;
+      // A part the name says already, in this part or another ("cooked, boiled").
+      bool written = false;
+      for (size_t j = 0; j < food.parts.size(); ++j) {
+        written =
+            written || (food.chosen[j] == kAll && food.parts[j].key == food.parts[k].key);
+      }
+      if (written) continue;
       const size_t count = std::count_if(left.begin(), left.end(), [&](const Naming* o) {
         return !HasPart(*o, food.parts[k].key);
       });
@@ -750,22 +770,28 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
     for (size_t i = 0; i < namings.size(); ++i)
       byName[Lower(namings[i].name)].push_back(i);
     std::vector<Naming> next = namings;
+    std::set<std::string> claimed;  // names given in this round
     bool changed = false;
     for (const auto& [name, members] : byName) {
       if (members.size() < 2) continue;
-      // One of them keeps the name: a fixed one, else the plainest (the fewest parts
-      // that tell much: "Squash, summer, all varieties" before "Squash, summer,
-      // zucchini"), the first given on a tie.
-      const auto plainness = [&](size_t i) {
+      // One of them keeps the name: a fixed one, else the plainest if one is (the
+      // fewest parts that tell much: "Squash, summer, all varieties" before "Squash,
+      // summer, zucchini").
+      const auto telling = [&](size_t i) {
         const auto& parts = namings[i].parts;
-        const auto telling = std::count_if(parts.begin(), parts.end(), [](const Part& p) {
-          return p.role != Role::kWeak;
-        });
-        return std::make_tuple(!namings[i].fixed, telling, i);
+        return std::count_if(parts.begin(), parts.end(),
+                             [](const Part& p) { return p.role != Role::kWeak; });
       };
-      const size_t keeper = *std::min_element(
-          members.begin(), members.end(),
-          [&](size_t a, size_t b) { return plainness(a) < plainness(b); });
+      size_t keeper = namings.size();  // none
+      for (size_t i : members) {
+        if (namings[i].fixed) keeper = i;
+      }
+      if (keeper == namings.size()) {
+        std::vector<size_t> order = members;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return telling(a) < telling(b); });
+        if (telling(order[0]) < telling(order[1])) keeper = order[0];
+      }
       for (size_t i : members) {
         if (namings[i].fixed || i == keeper) continue;
         std::vector<const Naming*> others;
@@ -778,13 +804,24 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
             food.kept.push_back(k);
           }
         }
-        // Compact words first; no blank after a comma only when they are not enough.
+        // Compact words first, then no blank after a comma, and only then without the
+        // part that says what kind of food it is.
         food.level = std::max(food.level, 1);
         Build(food);
         if (Lower(food.name) == name) {
           food.level = 2;
           Build(food);
         }
+        if (Lower(food.name) == name) {
+          // Only when that gives a name no food has.
+          Naming without = food;
+          without.mayDropFirst = true;
+          Build(without);
+          const std::string lower = Lower(without.name);
+          if (!byName.contains(lower) && !claimed.contains(lower))
+            food = std::move(without);
+        }
+        claimed.insert(Lower(food.name));
         changed = changed || food.name != namings[i].name || food.kept != namings[i].kept;
       }
     }
