@@ -3,10 +3,8 @@
 // food files from the USDA abbreviated table, with the program's own record code.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -19,8 +17,10 @@
 #include "person/goals_file.h"
 #include "records/food_record.h"
 #include "records/sort_key.h"
+#include "tools/table_command.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
+#include "tools/tool_files.h"
 
 namespace {
 
@@ -35,57 +35,12 @@ constexpr const char* kUsage =
     "  extract ABBREV PICKS SOURCE  the picked foods' figures per 100 g from the USDA\n"
     "                               abbreviated table, as a source CSV\n"
     "  make ABBREV PICKS FOODFILE   a food file of the picked foods from the table\n"
-    "  build SOURCE FOODFILE        a food file from a source CSV\n";
+    "  build SOURCE FOODFILE        a food file from a source CSV\n"
+    "  table USDADIR TABLEFILE [LIBRARY.csv...]\n"
+    "                               the food table of every food of the USDA files,\n"
+    "                               with the libraries' records for their foods\n";
 
 constexpr int kDietRecordSize = 32;
-
-// Each failure is reported once, where it is found, and ends the command.
-struct Failure {};
-
-[[noreturn]] void Fail(const std::string& message) {
-  std::cerr << "menutrove-foods: " << message << "\n";
-  throw Failure{};
-}
-
-[[noreturn]] void Fail(const std::string& file, const TextError& error) {
-  Fail(file + ":" + std::to_string(error.line) + ": " + error.message);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
-  std::string bytes;
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-  // A directory opens but does not read.
-  const bool failed = std::ferror(in);
-  const std::string why = std::strerror(errno);
-  std::fclose(in);
-  if (failed) Fail("cannot read " + path + ": " + why);
-  return bytes;
-}
-
-// Writes beside the target first and renames it into place, so a failed write never
-// leaves a half file under the target's name.
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) Fail("cannot write " + path + ": " + std::strerror(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      Fail("cannot write " + path);
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(temp.c_str());
-    Fail("cannot write " + path + ": " + why);
-  }
-}
 
 void Print(const std::string& text) {
   std::cout << text << std::flush;
@@ -151,7 +106,7 @@ std::vector<FoodRecord> FoodsOf(const std::string& source, std::vector<UsdaFood>
       [](const UsdaFood& a, const UsdaFood& b) { return SortsBefore(a.name, b.name); });
   std::vector<FoodRecord> foods;
   for (const auto& food : chosen) {
-    FoodRecord file = ToFileForm(ServingOf(food));
+    FoodRecord file = FoodFileRecord(food);
     if (!EncodeFoodRecord(file)) {
       Fail(source, {food.line, "a value of one serving is beyond the Real48 range"});
     }
@@ -167,15 +122,11 @@ std::vector<UsdaFood> PickedFromTable(const std::string& abbrevPath,
   if (!picks) Fail(picksPath, error);
   NdbSet wanted;
   for (const auto& pick : *picks) wanted.insert(pick.ndb);
-  std::ifstream in(abbrevPath, std::ios::binary);
-  if (!in) Fail("cannot read " + abbrevPath + ": " + std::strerror(errno));
-  const auto table = ReadAbbrevRows(in, wanted, error);
-  if (in.bad()) Fail("cannot read " + abbrevPath + ": " + std::strerror(errno));
-  if (!table) Fail(abbrevPath, error);
+  const AbbrevTable table = ReadAbbrevFile(abbrevPath, wanted);
   std::vector<UsdaFood> chosen;
   for (auto& pick : *picks) {
-    const auto row = table->find(pick.ndb);
-    if (row == table->end()) {
+    const auto row = table.find(pick.ndb);
+    if (row == table.end()) {
       Fail(picksPath, {pick.line, "no food numbered " + pick.ndb + " in " + abbrevPath});
     }
     chosen.push_back(FromAbbrevRow(std::move(pick), row->second));
@@ -301,6 +252,7 @@ constexpr Command kCommands[] = {
     {"extract", 3, 3, Extract},
     {"make", 3, 3, Make},
     {"build", 2, 2, Build},
+    {"table", 2, SIZE_MAX, MakeTable},
 };
 
 }  // namespace

@@ -201,3 +201,5 @@ FoodRecord ServingOf(const UsdaFood& food) {
   }
   return record;
 }
+
+FoodRecord FoodFileRecord(const UsdaFood& food) { return ToFileForm(ServingOf(food)); }

@@ -96,3 +96,7 @@ bool VitaminAFromIu(const UsdaFood& food);
 // One serving of the food in working form (saturated fat in grams): each figure per
 // 100 g times grams / 100.
 FoodRecord ServingOf(const UsdaFood& food);
+
+// The food as a food file holds it (`make` and `build` write it): one serving, in file
+// form.
+FoodRecord FoodFileRecord(const UsdaFood& food);
