@@ -2,17 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
 
+struct ServingCase {
+  double amount;
+  const char* description;
+  double grams;
+  const char* serving;
+};
+
+void ExpectServings(std::initializer_list<ServingCase> cases) {
+  for (const ServingCase& c : cases) {
+    SCOPED_TRACE(c.serving);
+    const std::string serving = ServingText({1, c.amount, c.description, c.grams});
+    EXPECT_EQ(serving, c.serving);
+    EXPECT_LE(serving.size(), 25u);
+  }
+}
+
 TEST(ServingText, IsWrittenAsTheShippedServings) {
-  struct Case {
-    double amount;
-    const char* description;
-    double grams;
-    const char* serving;
-  } const cases[] = {
+  ExpectServings({
       {1, "cup", 245, "1 cup=245 g."},
       {1, "tbsp", 14.0, "1 tbsp=14 g."},
       {1, "tablespoon", 13.5, "1 tbsp=13.5 g."},
@@ -37,23 +49,14 @@ TEST(ServingText, IsWrittenAsTheShippedServings) {
       {1, "medium (3\" dia)", 182, "1 medium (3\" dia)=182 g."},
       {3, "oz ( 1 serving )", 85, "3 oz (1 serving)=85 g."},
       {1, "container (6 oz)", 170, "1 container (6 oz)=170 g."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.serving);
-    EXPECT_EQ(ServingText({1, c.amount, c.description, c.grams}), c.serving);
-  }
+  });
 }
 
 // Too long for 25 characters: remarks go first, then the parts after a comma (so that
 // "breast, bone removed" never becomes "breast bone"), then words from the end with a
 // word left hanging, and the first word is cut only when it alone is too long.
 TEST(ServingText, ALongMeasureLosesItsLeastTellingWordsFirst) {
-  struct Case {
-    double amount;
-    const char* description;
-    double grams;
-    const char* serving;
-  } const cases[] = {
+  ExpectServings({
       {1, "cup (1 NLEA serving)", 28, "1 cup=28 g."},
       {1, "pat (1\" sq, 1/3\" high)", 5.0, "1 pat=5 g."},
       {1, "breast, bone removed", 101, "1 breast=101 g."},
@@ -66,13 +69,7 @@ TEST(ServingText, ALongMeasureLosesItsLeastTellingWordsFirst) {
       {1, "jar Beech-Nut Stage 2 (4 oz)", 113, "1 jar Beech-Nut=113 g."},
       {1, "potato large (3\" to 4-1/4\" dia.", 299, "1 potato large=299 g."},
       {1, "extraordinarilylongmeasure", 1234.5, "1 extraordinari=1234.5 g."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.serving);
-    const std::string serving = ServingText({1, c.amount, c.description, c.grams});
-    EXPECT_EQ(serving, c.serving);
-    EXPECT_LE(serving.size(), 25u);
-  }
+  });
 }
 
 TEST(FirstMeasures, TakesEachFoodsLowestSeq) {
