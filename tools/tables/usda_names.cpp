@@ -10,7 +10,8 @@
 namespace {
 
 // A food as it is being named: the parts it must keep (in the order they were found
-// to tell it apart) and whether its words may be shortened further.
+// to tell it apart), how far its words may be shortened, and whether it may do without
+// the part that says what kind of food it is.
 struct Naming {
   std::vector<Part> parts;
   std::vector<int> kept;

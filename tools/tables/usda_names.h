@@ -16,21 +16,16 @@ struct NameRequest {
 };
 
 // The names of the foods, in their order: no two alike without regard to case, each at
-// most 25 printable characters.
+// most 25 printable characters. The rules are in tools/README.md ("Names"); briefly:
 //
-// A description is read as its comma-separated parts, most general first ("Beans,
-// kidney, red, mature seeds, cooked, boiled, without salt"). A name keeps the first part,
-// then the cooking state (raw, or the method: "cooked, boiled" is ckd, "cooked, roasted"
-// rstd), then further parts in their order while they fit, written in their order.
-// Parts that tell little (drained, without salt, all grades, remarks in parentheses) are
-// left out, and a first part that only names a class ("Fish", "Nuts", "Candies",
-// "Carbonated beverage") gives way to the next. The servings question's abbreviations
-// are used (ckd, cnd, rstd, bkd, jce, brld, frz, crm, dr's'g, ", str" for strained),
-// except in a name's first word, which it would not write out, and brst, lt and dk as
-// the shipped names have them; words in capitals become capitalized words.
+// A name keeps the description's first part, then its cooking state (raw, or the
+// method: "cooked, boiled" is ckd, "cooked, roasted" rstd), then further parts in their
+// order while they fit, written in the description's order (usda_name_parts.h says how
+// each part is written, and which parts tell little and are left out).
 //
-// Foods that would share a name are told apart by the parts that differ among them,
-// taken before the parts they share, shortened further if need be (chocolate is choc,
-// with is w/, and so on), and as a last resort numbered (" #2", " #3") in the order
-// given.
+// Foods that would share a name are told apart round after round: the plainest keeps
+// it (a fixed one always), each other takes the parts of its description that the others
+// lack, before the parts it shares with them; then compact words ("choc", "w/",
+// "Yellow beans"), then no blank after a comma, then without the part that says what
+// kind of food it is. Foods still alike are numbered (" #2", " #3") in the order given.
 std::vector<std::string> TableNames(const std::vector<NameRequest>& foods);
