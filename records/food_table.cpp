@@ -1,48 +1,63 @@
-// A plain reading of the layout in food_table.h, enough for the search to be built and
-// tried; the food tool's build step and its own tests come with the table's data.
 #include "records/food_table.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+constexpr size_t kMagicSize = sizeof kFoodTableMagic - 1;
+static_assert(kMagicSize + 4 == kFoodTableHeaderSize);
+
+void PutUint32(uint32_t value, std::vector<uint8_t>& out) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    out.push_back(static_cast<uint8_t>(value >> shift));
+  }
 }
 
-uint32_t GetU32(const uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+uint32_t GetUint32(const uint8_t* bytes) {
+  return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-bool PutText(std::vector<uint8_t>& out, const std::string& text) {
+bool PutText(const std::string& text, std::vector<uint8_t>& out) {
   if (text.size() > 255) return false;
   out.push_back(static_cast<uint8_t>(text.size()));
   out.insert(out.end(), text.begin(), text.end());
   return true;
 }
 
-// The text at `at`, moving `at` past it; false when the bytes end first.
-bool GetText(std::span<const uint8_t> bytes, size_t& at, std::string& text) {
-  if (at >= bytes.size() || bytes.size() - at - 1 < bytes[at]) return false;
-  const size_t length = bytes[at];
-  text.assign(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
-  at += 1 + length;
+// Reads the food at `at`, moving past it; false when the bytes end inside it.
+bool GetFood(std::span<const uint8_t> bytes, size_t& at, TableFood& food) {
+  if (bytes.size() - at < 4 + kFoodRecordSize) return false;
+  food.Ndb = GetUint32(bytes.data() + at);
+  food.Record = DecodeFoodRecord(bytes.data() + at + 4);
+  at += 4 + kFoodRecordSize;
+  for (std::string* text : {&food.Description, &food.Group}) {
+    if (at >= bytes.size() || bytes.size() - at - 1 < bytes[at]) return false;
+    const size_t length = bytes[at];
+    text->assign(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
+    at += 1 + length;
+  }
   return true;
 }
 
 }  // namespace
 
 FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
+  if (foods.size() > UINT32_MAX) return {{}, FoodTableFault::kBadRecord};
   FoodTableBytes out;
-  out.Bytes.assign(kFoodTableMagic, kFoodTableMagic + 8);
-  PutU32(out.Bytes, static_cast<uint32_t>(foods.size()));
+  std::vector<uint8_t>& bytes = out.Bytes;
+  bytes.assign(kFoodTableMagic, kFoodTableMagic + kMagicSize);
+  PutUint32(static_cast<uint32_t>(foods.size()), bytes);
   for (const TableFood& food : foods) {
     const auto record = EncodeFoodRecord(food.Record);
-    PutU32(out.Bytes, food.Ndb);
-    if (record) out.Bytes.insert(out.Bytes.end(), record->begin(), record->end());
-    if (!record || !PutText(out.Bytes, food.Description) ||
-        !PutText(out.Bytes, food.Group))
+    if (!record) return {{}, FoodTableFault::kBadRecord};
+    PutUint32(food.Ndb, bytes);
+    bytes.insert(bytes.end(), record->begin(), record->end());
+    if (!PutText(food.Description, bytes) || !PutText(food.Group, bytes)) {
       return {{}, FoodTableFault::kBadRecord};
+    }
   }
   return out;
 }
@@ -50,20 +65,18 @@ FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
 FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
   FoodTableRead read;
   if (bytes.size() < kFoodTableHeaderSize ||
-      std::memcmp(bytes.data(), kFoodTableMagic, 8))
-    return {{}, FoodTableFault::kNotATable};
-  const uint32_t count = GetU32(bytes.data() + 8);
+      std::memcmp(bytes.data(), kFoodTableMagic, kMagicSize) != 0) {
+    read.Fault = FoodTableFault::kNotATable;
+    return read;
+  }
+  const uint32_t count = GetUint32(bytes.data() + kMagicSize);
+  // Every food takes at least its number, its record and two length bytes, so a count
+  // the bytes cannot hold reserves no more than they could.
+  read.Foods.reserve(std::min<size_t>(count, bytes.size() / (4 + kFoodRecordSize + 2)));
   size_t at = kFoodTableHeaderSize;
   for (uint32_t k = 0; k < count; ++k) {
     TableFood food;
-    if (bytes.size() - at < 4 + kFoodRecordSize) {
-      read.Fault = FoodTableFault::kTruncated;
-      return read;
-    }
-    food.Ndb = GetU32(bytes.data() + at);
-    food.Record = DecodeFoodRecord(bytes.data() + at + 4);
-    at += 4 + kFoodRecordSize;
-    if (!GetText(bytes, at, food.Description) || !GetText(bytes, at, food.Group)) {
+    if (!GetFood(bytes, at, food)) {
       read.Fault = FoodTableFault::kTruncated;
       return read;
     }

@@ -3,10 +3,8 @@
 // food files from the USDA abbreviated table, with the program's own record code.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -28,8 +26,10 @@
 #include "records/saved_diet.h"
 #include "records/sort_key.h"
 #include "tools/find_command.h"
+#include "tools/table_command.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
+#include "tools/tool_files.h"
 
 namespace {
 
@@ -50,50 +50,13 @@ constexpr const char* kUsage =
     "  build SOURCE FOODFILE        a food file from a source CSV\n"
     "  find WORDS...                the foods of the USDA table that the program's\n"
     "                               search finds, best first\n"
+    "  table USDADIR TABLEFILE [LIBRARY.csv...]\n"
+    "                               the food table of every food of the USDA files,\n"
+    "                               with the libraries' records for their foods\n"
     "  --help, --version            this text, the tool's version\n";
-
-// Each failure is reported once, where it is found, and ends the command.
-struct Failure {};
-
-[[noreturn]] void Fail(const std::string& message) {
-  std::cerr << "menutrove-foods: " << message << "\n";
-  throw Failure{};
-}
-
-[[noreturn]] void Fail(const std::string& file, const TextError& error) {
-  Fail(file + ":" + std::to_string(error.line) + ": " + error.message);
-}
 
 std::span<const uint8_t> AsBytes(const std::string& bytes) {
   return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
-  std::string bytes;
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-  // A directory opens but does not read.
-  const bool failed = std::ferror(in);
-  const std::string why = std::strerror(errno);
-  std::fclose(in);
-  if (failed) Fail("cannot read " + path + ": " + why);
-  return bytes;
-}
-
-// Through the program's own writer: a temporary file beside the target renamed over it,
-// so a failed write, a full disk or a signal never leaves a half file under its name.
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::optional<OutFile> out = OutFile::CreatePath(path);
-  if (!out) Fail("cannot write " + path + ": " + std::strerror(errno));
-  try {
-    out->Write(bytes.data(), bytes.size());
-    out->Close();
-  } catch (const FatalError& e) {
-    Fail("cannot write " + path + ": " + std::strerror(e.cause));
-  }
 }
 
 void Print(const std::string& text) {
@@ -155,7 +118,7 @@ std::vector<FoodRecord> FoodsOf(const std::string& source, std::vector<UsdaFood>
       [](const UsdaFood& a, const UsdaFood& b) { return SortsBefore(a.name, b.name); });
   std::vector<FoodRecord> foods;
   for (const auto& food : chosen) {
-    FoodRecord file = ToFileForm(ServingOf(food));
+    FoodRecord file = FoodFileRecord(food);
     if (!EncodeFoodRecord(file)) {
       Fail(source, {food.line, "a value of one serving is beyond the Real48 range"});
     }
@@ -167,14 +130,15 @@ std::vector<FoodRecord> FoodsOf(const std::string& source, std::vector<UsdaFood>
 std::vector<UsdaFood> PickedFromTable(const std::string& abbrevPath,
                                       const std::string& picksPath) {
   TextError error;
-  const auto table = ReadAbbrevTable(ReadWholeFile(abbrevPath), error);
-  if (!table) Fail(abbrevPath, error);
   auto picks = ReadPickList(ReadWholeFile(picksPath), error);
   if (!picks) Fail(picksPath, error);
+  NdbSet wanted;
+  for (const auto& pick : *picks) wanted.insert(pick.ndb);
+  const AbbrevTable table = ReadAbbrevFile(abbrevPath, wanted);
   std::vector<UsdaFood> chosen;
   for (auto& pick : *picks) {
-    const auto row = table->find(pick.ndb);
-    if (row == table->end()) {
+    const auto row = table.find(pick.ndb);
+    if (row == table.end()) {
       Fail(picksPath, {pick.line, "no food numbered " + pick.ndb + " in " + abbrevPath});
     }
     chosen.push_back(FromAbbrevRow(std::move(pick), row->second));
@@ -284,6 +248,7 @@ constexpr Command kCommands[] = {
     {"make", 3, 3, Make},
     {"build", 2, 2, Build},
     {"find", 1, SIZE_MAX, Find},
+    {"table", 2, SIZE_MAX, MakeTable},
 };
 
 }  // namespace

@@ -217,9 +217,9 @@ TEST(ShippedFoods, TheSamplePantryCanMeetAnAdultsGoals) {
   }
 }
 
-// The folder of the USDA files, beside the clone.
+// The USDA files the project keeps.
 fs::path UsdaFolder() {
-  return fs::path(MENUTROVE_SOURCE_DIR) / ".." / "shared" / "usda-sr26";
+  return fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26";
 }
 
 // Gram weights of the table's household measures by NDB number (WEIGHT.txt: NDB_No,
@@ -242,18 +242,23 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
   const auto sources = FilesEndingIn(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src",
                                      {"-foods.csv", "-library.csv"});
   ASSERT_FALSE(sources.empty());
-  if (!fs::exists(UsdaFolder() / "ABBREV.txt")) {
-    GTEST_SKIP() << "no USDA table at " << UsdaFolder();
-  }
+  ASSERT_TRUE(fs::exists(UsdaFolder() / "ABBREV.txt")) << UsdaFolder();
   TextError error;
-  const auto table = ReadAbbrevTable(ReadFile(UsdaFolder() / "ABBREV.txt"), error);
-  ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
-  const auto weights = GramWeights(ReadFile(UsdaFolder() / "WEIGHT.txt"));
-
+  std::map<fs::path, std::vector<UsdaFood>> sourceFoods;
+  NdbSet wanted;
   for (const auto& source : sources) {
     const auto foods = ReadSourceCsv(ReadFile(source), error);
     ASSERT_TRUE(foods) << source << ":" << error.line << ": " << error.message;
-    for (const auto& food : *foods) {
+    for (const auto& food : *foods) wanted.insert(food.ndb);
+    sourceFoods[source] = *foods;
+  }
+  std::ifstream abbrev(UsdaFolder() / "ABBREV.txt", std::ios::binary);
+  const auto table = ReadAbbrevRows(abbrev, wanted, error);
+  ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
+  const auto weights = GramWeights(ReadFile(UsdaFolder() / "WEIGHT.txt"));
+
+  for (const auto& [source, foods] : sourceFoods) {
+    for (const auto& food : foods) {
       SCOPED_TRACE(testing::Message() << source.filename().string() << ":" << food.line
                                       << " " << food.ndb << " " << food.name);
       const auto row = table->find(food.ndb);

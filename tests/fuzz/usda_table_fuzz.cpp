@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +17,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TextError error;
-  const auto table = ReadAbbrevTable(text, error);
+  // Every number a line begins with is wanted, so that every row is read and checked.
+  NdbSet wanted;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    const size_t close = line.find('~', 1);
+    if (!line.empty() && line[0] == '~' && close != std::string::npos)
+      wanted.insert(line.substr(1, close - 1));
+  }
+  std::istringstream rows{std::string(text)};
+  const auto table = ReadAbbrevRows(rows, wanted, error);
   if (!table) {
     Check(error.line >= 1 && !error.message.empty());
     return 0;

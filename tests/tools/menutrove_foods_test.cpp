@@ -12,6 +12,7 @@
 
 #include "core/real48.h"
 #include "records/food_record.h"
+#include "records/food_table.h"
 #include "tests/support/table_file.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
@@ -352,11 +353,91 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
             std::string::npos)
       << run.err;
 
-  Put("bad-table.txt", std::string(kAbbrev) + "~09999~^~SHORT~^1\r\n");
+  // Only the picked rows are read: a broken row of another food is passed over, a
+  // broken picked row is reported with its line.
+  Put("bad-table.txt",
+      std::string(kAbbrev) + "~09999~^~SHORT~^1\r\n" + "~99999~^~SHORT~^1\r\n");
   run = Tool("extract bad-table.txt picks.csv out.csv");
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("bad-table.txt:3:"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("bad-table.txt:4: a food of the table has 53 fields"),
+            std::string::npos)
+      << run.err;
   EXPECT_FALSE(Exists("out.csv"));
+  run = Tool("extract missing.txt picks.csv out.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot read missing.txt: No such file"), std::string::npos)
+      << run.err;
+  fs::create_directory(dir_ / "table-dir");
+  run = Tool("extract table-dir picks.csv out.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot read table-dir"), std::string::npos) << run.err;
+}
+
+// The food table of a two-food USDA table: butter named and served by the rules,
+// carrots as the library has them.
+TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
+  fs::create_directory(dir_ / "usda");
+  Put("usda/ABBREV.txt", kAbbrev);
+  Put("usda/FOOD_DES.txt",
+      "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH "
+      "SALT~^~~^~~^~Y~^~~^0^~~^6.38^4.27^8.79^"
+      "3.87\r\n"
+      "~11124~^~1100~^~Carrots, raw~^~CARROTS,RAW~^~~^~~^~Y~^~~^11^~Daucus "
+      "carota~^6.25^2.78^"
+      "8.37^3.84\r\n");
+  Put("usda/WEIGHT.txt",
+      "~01001~^2^1^~tbsp~^14.2^^\r\n"
+      "~01001~^1^1^~pat (1\" sq, 1/3\" high)~^5.0^^\r\n");
+  Put("usda/FD_GROUP.txt",
+      "~0100~^~Dairy and Egg Products~\r\n~1100~^~Vegetables and Vegetable "
+      "Products~\r\n");
+  Put("picks.csv", "NDB_No,Name,Serving,Grams\n11124,Carrot,1 medium=61 g.,61\n");
+  ASSERT_EQ(Tool("extract usda/ABBREV.txt picks.csv veg-library.csv").code, 0);
+  ASSERT_EQ(Tool("build veg-library.csv veg.lib").code, 0);
+
+  Outcome run = Tool("table usda usdasr26.tbl veg-library.csv");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string bytes = Get("usdasr26.tbl");
+  const FoodTableRead table = DecodeFoodTable(std::span<const uint8_t>(
+      reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_EQ(table.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(table.Foods.size(), 2u);
+  const TableFood& butter = table.Foods[0];
+  EXPECT_EQ(butter.Ndb, 1001u);
+  EXPECT_EQ(butter.Description, "Butter, salted");
+  EXPECT_EQ(butter.Group, "Dairy and Egg Products");
+  EXPECT_EQ(butter.Record.Name.str(), "Butter, salted");
+  EXPECT_EQ(butter.Record.Serving.str(), "1 pat=5 g.");  // the first measure (Seq 1)
+  EXPECT_EQ(butter.Record.Nutrient[kCalories], RoundToReal48(717 * 5 / 100.0));
+  const TableFood& carrots = table.Foods[1];
+  EXPECT_EQ(carrots.Ndb, 11124u);
+  EXPECT_EQ(carrots.Group, "Vegetables and Vegetable Products");
+  const std::string lib = Get("veg.lib");
+  ASSERT_EQ(lib.size(), static_cast<size_t>(kFoodRecordSize));
+  EXPECT_EQ(carrots.Record,
+            DecodeFoodRecord(reinterpret_cast<const uint8_t*>(lib.data())));
+
+  // Without a library, carrots have no household measure: 100 g.
+  run = Tool("table usda plain.tbl");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(Get("plain.tbl").find("100 g=100 g."), std::string::npos);
+
+  // What cannot be made is said, and nothing is written.
+  std::string stray = Get("veg-library.csv");
+  stray.replace(stray.find("11124"), 5, "99999");
+  Put("stray-library.csv", stray);
+  run = Tool("table usda bad.tbl stray-library.csv");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("(99999) is not in the table"), std::string::npos) << run.err;
+  run = Tool("table nowhere bad.tbl");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("cannot read nowhere/FOOD_DES.txt"), std::string::npos)
+      << run.err;
+  Put("usda/WEIGHT.txt", "~01001~^1^1^~pat~\r\n");
+  run = Tool("table usda bad.tbl");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("usda/WEIGHT.txt:1:"), std::string::npos) << run.err;
+  EXPECT_FALSE(Exists("bad.tbl"));
 }
 
 // A negative figure is no figure of the table: each command that reads one refuses it
@@ -429,7 +510,7 @@ TEST_F(FoodsTool, AFileSizeLimitIsAFullDisk) {
 
 TEST_F(FoodsTool, WrongWordsShowTheUsage) {
   for (const char* words :
-       {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c"}) {
+       {"", "frobnicate x", "to-csv", "from-csv only-one", "build a b c", "table usda"}) {
     SCOPED_TRACE(words);
     const Outcome run = Tool(words);
     EXPECT_EQ(run.code, 2);

@@ -59,7 +59,7 @@ double Figure(const UsdaFood& food, int field) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
+std::vector<std::string> SplitUsdaLine(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
     line.remove_suffix(1);
   std::vector<std::string> fields;
@@ -75,7 +75,6 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  if (fields.size() != kAbbrevColumnCount) return std::nullopt;
   return fields;
 }
 
@@ -90,17 +89,39 @@ std::optional<std::string> FigureFault(std::string_view name, std::string_view f
   return std::nullopt;
 }
 
-std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error) {
-  AbbrevTable table;
+bool ForEachUsdaLine(
+    std::string_view text,
+    const std::function<bool(const std::vector<std::string>&, int)>& row) {
   int line = 0;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
+    const std::string_view content = text.substr(start, end - start);
     start = end + 1;
     ++line;
-    if (row.empty() || row == "\r") continue;
+    if (content.empty() || content == "\r") continue;
+    if (!row(SplitUsdaLine(content), line)) return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {
+  auto fields = SplitUsdaLine(line);
+  if (fields.size() != kAbbrevColumnCount) return std::nullopt;
+  return fields;
+}
+
+std::optional<AbbrevTable> ReadAbbrevRows(std::istream& table, const NdbSet& wanted,
+                                          TextError& error) {
+  AbbrevTable rows;
+  std::string row;
+  for (int line = 1; rows.size() < wanted.size() && std::getline(table, row); ++line) {
+    // A row begins with its number between tildes: ~01001~^
+    const size_t close = row.find('~', 1);
+    if (row.empty() || row[0] != '~' || close == std::string::npos) continue;
+    const std::string_view ndb = std::string_view(row).substr(1, close - 1);
+    if (!wanted.contains(ndb) || rows.contains(ndb)) continue;
     auto fields = SplitAbbrevLine(row);
     if (!fields) {
       error = {line, "a food of the table has " + std::to_string(kAbbrevColumnCount) +
@@ -113,10 +134,10 @@ std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& err
         return std::nullopt;
       }
     }
-    std::string ndb = (*fields)[0];
-    table.emplace(std::move(ndb), std::move(*fields));
+    std::string key = (*fields)[0];
+    rows.emplace(std::move(key), std::move(*fields));
   }
-  return table;
+  return rows;
 }
 
 bool IsAnimalGroup(std::string_view ndb) {
@@ -192,3 +213,5 @@ FoodRecord ServingOf(const UsdaFood& food) {
   }
   return record;
 }
+
+FoodRecord FoodFileRecord(const UsdaFood& food) { return ToFileForm(ServingOf(food)); }

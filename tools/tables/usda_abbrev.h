@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <istream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +35,17 @@ inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
     {"Magnesium", 13},  {"Vit_E", 41},
 }};
 
-// The fields of one line of the table, tildes taken off, or nothing when the line does
-// not have 53 fields.
+// The fields of one line of a file of the Standard Reference (fields separated by "^",
+// texts between "~"), tildes and the line end taken off.
+std::vector<std::string> SplitUsdaLine(std::string_view line);
+
+// Calls `row` with the fields of each line of a text and the line's number, empty lines
+// skipped; stops and gives false as soon as `row` does.
+bool ForEachUsdaLine(
+    std::string_view text,
+    const std::function<bool(const std::vector<std::string>&, int)>& row);
+
+// The fields of one line of the table, or nothing when the line does not have 53.
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
 
 // What is wrong with a figure of the table (field name for the message), or nothing: a
@@ -41,10 +53,17 @@ std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line);
 // and the source CSVs made from it hold to this alike.
 std::optional<std::string> FigureFault(std::string_view name, std::string_view figure);
 
-// Every food of the table by its NDB number ("01001"), each its 53 fields. Nothing, with
-// the line, for a line without 53 fields or a kept field whose figure is at fault.
+// Foods of the table by their NDB number ("01001"), each its 53 fields.
 using AbbrevTable = std::map<std::string, std::vector<std::string>, std::less<>>;
-std::optional<AbbrevTable> ReadAbbrevTable(std::string_view text, TextError& error);
+using NdbSet = std::set<std::string, std::less<>>;
+
+// The rows of the wanted NDB numbers, read from the table a line at a time: a line is
+// split and its figures checked only when it is wanted, and reading stops when every
+// wanted row is found. A wanted number the table lacks is simply not in the result.
+// Nothing, with the line, when a wanted row does not have 53 fields or a figure is not
+// a number. The caller checks the stream for read errors.
+std::optional<AbbrevTable> ReadAbbrevRows(std::istream& table, const NdbSet& wanted,
+                                          TextError& error);
 
 // One food chosen from the table: what the system will call it and one serving, and the
 // table's figures per 100 g as text (empty where the table has no value).
@@ -82,3 +101,7 @@ bool VitaminAFromIu(const UsdaFood& food);
 // One serving of the food in working form (saturated fat in grams): each figure per
 // 100 g times grams / 100.
 FoodRecord ServingOf(const UsdaFood& food);
+
+// The food as a food file holds it (`make` and `build` write it): one serving, in file
+// form.
+FoodRecord FoodFileRecord(const UsdaFood& food);

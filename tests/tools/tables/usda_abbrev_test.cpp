@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -41,12 +42,18 @@ TEST(AbbrevTable, SplitsLinesIntoTheTablesFields) {
   EXPECT_FALSE(SplitAbbrevLine("~01001~^~BUTTER~^15.87").has_value());
 }
 
-TEST(AbbrevTable, KeepsTheFieldsThePantryNeedsFromTheirColumns) {
+AbbrevTable Rows(const std::string& text, const NdbSet& wanted) {
+  std::istringstream in(text);
   TextError error;
-  const auto table = ReadAbbrevTable(kButter + kCarrots, error);
-  ASSERT_TRUE(table) << error.message;
-  ASSERT_EQ(table->size(), 2u);
-  const UsdaFood butter = FromAbbrevRow(UsdaFood{}, table->at("01001"));
+  const auto rows = ReadAbbrevRows(in, wanted, error);
+  EXPECT_TRUE(rows) << error.line << ": " << error.message;
+  return rows.value_or(AbbrevTable{});
+}
+
+TEST(AbbrevTable, KeepsTheFieldsThePantryNeedsFromTheirColumns) {
+  const auto table = Rows(kButter + kCarrots, {"01001", "11124"});
+  ASSERT_EQ(table.size(), 2u);
+  const UsdaFood butter = FromAbbrevRow(UsdaFood{}, table.at("01001"));
   struct Case {
     const char* field;
     const char* figure;
@@ -67,13 +74,27 @@ TEST(AbbrevTable, KeepsTheFieldsThePantryNeedsFromTheirColumns) {
   EXPECT_EQ(butter.note, "BUTTER,WITH SALT");
 }
 
-TEST(AbbrevTable, ReportsTheLineOfABadRow) {
+// Only the wanted rows are split and checked; a row of another food may be anything,
+// and the first row of a number is the one kept.
+TEST(AbbrevTable, ReadsOnlyTheWantedRows) {
+  const std::string broken = "~09999~^~SHORT~^1\r\nnot a row at all\r\n\r\n";
+  std::string otherButter = kButter;
+  otherButter.replace(otherButter.find("^717^"), 5, "^999^");
+  const auto table = Rows(broken + kCarrots + kButter + otherButter, {"01001", "12345"});
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.at("01001")[3], "717");
+  EXPECT_TRUE(Rows(kButter + kCarrots, {}).empty());
+}
+
+TEST(AbbrevTable, ReportsTheLineOfABadWantedRow) {
   TextError error;
-  EXPECT_FALSE(ReadAbbrevTable(kButter + "~09999~^~SHORT~^1\r\n", error));
+  std::istringstream shortRow(kButter + "~09999~^~SHORT~^1\r\n");
+  EXPECT_FALSE(ReadAbbrevRows(shortRow, {"01001", "09999"}, error));
   EXPECT_EQ(error.line, 2);
   std::string badFigure = kCarrots;
   badFigure.replace(badFigure.find("^41^"), 4, "^4x^");
-  EXPECT_FALSE(ReadAbbrevTable(kButter + kButter + badFigure, error));
+  std::istringstream badRow(kButter + kButter + badFigure);
+  EXPECT_FALSE(ReadAbbrevRows(badRow, {"11124"}, error));
   EXPECT_EQ(error.line, 3);
   EXPECT_NE(error.message.find("Energ_Kcal"), std::string::npos);
 }
@@ -143,15 +164,13 @@ TEST(VitaminA, NotesSayWhatTheTableLacked) {
 }
 
 TEST(ServingOf, ScalesEveryFigureToTheServing) {
-  TextError error;
-  const auto table = ReadAbbrevTable(kButter, error);
-  ASSERT_TRUE(table);
+  const auto table = Rows(kButter, {"01001"});
   UsdaFood pick;
   pick.name = "Butter, salted";
   pick.serving = "1 tbsp=14.2 g.";
   pick.grams = 14.2;
   pick.animal = true;
-  const UsdaFood butter = FromAbbrevRow(pick, table->at("01001"));
+  const UsdaFood butter = FromAbbrevRow(pick, table.at("01001"));
   const FoodRecord serving = ServingOf(butter);
   EXPECT_EQ(serving.Name.str(), "Butter, salted");
   EXPECT_EQ(serving.Serving.str(), "1 tbsp=14.2 g.");

@@ -1,0 +1,162 @@
+#include "records/food_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/real48.h"
+
+namespace {
+
+TableFood Food(uint32_t ndb, const std::string& name, const std::string& description,
+               const std::string& group, double first) {
+  TableFood food;
+  food.Ndb = ndb;
+  food.Record.Name.Assign(name);
+  food.Record.Serving.Assign("1 cup=245 g.");
+  // Values a Real48 holds exactly, so that the round trip compares them with ==.
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    food.Record.Nutrient[j] = RoundToReal48(first / j);
+  }
+  food.Description = description;
+  food.Group = group;
+  return food;
+}
+
+std::vector<TableFood> ThreeFoods() {
+  return {
+      Food(1001, "Butter, salted", "Butter, salted", "Dairy and Egg Products", 717),
+      // The longest texts a length byte counts, and none at all.
+      Food(99999, "Kohlrabi, raw", std::string(255, 'k'), std::string(255, 'g'), 27),
+      Food(0, "", "", "", 0),
+  };
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(FoodTable, LaysOutHeaderNumberRecordAndTexts) {
+  const TableFood butter = ThreeFoods()[0];
+  const FoodTableBytes out = EncodeFoodTable({butter});
+  ASSERT_EQ(out.Fault, FoodTableFault::kNone);
+
+  std::vector<uint8_t> expected = Bytes("MTFTBL01");
+  expected.insert(expected.end(), {1, 0, 0, 0});        // one food
+  expected.insert(expected.end(), {0xE9, 0x03, 0, 0});  // NDB 1001
+  const auto record = EncodeFoodRecord(butter.Record);
+  ASSERT_TRUE(record);
+  expected.insert(expected.end(), record->begin(), record->end());
+  expected.push_back(14);
+  for (uint8_t c : Bytes("Butter, salted")) expected.push_back(c);
+  expected.push_back(22);
+  for (uint8_t c : Bytes("Dairy and Egg Products")) expected.push_back(c);
+  EXPECT_EQ(out.Bytes, expected);
+  EXPECT_EQ(out.Bytes.size(),
+            kFoodTableHeaderSize + 4 + kFoodRecordSize + 1 + 14 + 1 + 22);
+}
+
+TEST(FoodTable, ReadsBackWhatItWrites) {
+  for (const auto& foods : {std::vector<TableFood>{}, ThreeFoods()}) {
+    const FoodTableBytes out = EncodeFoodTable(foods);
+    ASSERT_EQ(out.Fault, FoodTableFault::kNone);
+    const FoodTableRead read = DecodeFoodTable(out.Bytes);
+    EXPECT_EQ(read.Fault, FoodTableFault::kNone);
+    EXPECT_EQ(read.Foods, foods);
+    // Written again, the foods read give the same bytes.
+    EXPECT_EQ(EncodeFoodTable(read.Foods).Bytes, out.Bytes);
+  }
+}
+
+// Cut anywhere, the table reads as not a table (inside the header) or truncated, and
+// keeps exactly the foods that ended before the cut.
+TEST(FoodTable, ACutFileKeepsTheWholeFoodsBeforeTheCut) {
+  const auto foods = ThreeFoods();
+  const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
+  std::vector<size_t> ends;  // where each food ends
+  for (size_t k = 1; k <= foods.size(); ++k) {
+    const std::vector<TableFood> first(foods.begin(), foods.begin() + k);
+    ends.push_back(EncodeFoodTable(first).Bytes.size());
+  }
+  ASSERT_EQ(ends.back(), bytes.size());
+  for (size_t size = 0; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const FoodTableRead read =
+        DecodeFoodTable(std::span<const uint8_t>(bytes.data(), size));
+    size_t whole = 0;
+    while (whole < ends.size() && ends[whole] <= size) ++whole;
+    EXPECT_EQ(read.Fault, size < kFoodTableHeaderSize ? FoodTableFault::kNotATable
+                                                      : FoodTableFault::kTruncated);
+    EXPECT_EQ(read.Foods, std::vector<TableFood>(foods.begin(), foods.begin() + whole));
+  }
+}
+
+TEST(FoodTable, BytesAfterTheLastFoodAreAFault) {
+  const auto foods = ThreeFoods();
+  std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
+  bytes.push_back(0);
+  const FoodTableRead read = DecodeFoodTable(bytes);
+  EXPECT_EQ(read.Fault, FoodTableFault::kTrailing);
+  EXPECT_EQ(read.Foods, foods);
+}
+
+// The count is believed: one too many leaves the file short, one too few leaves a food
+// over; a count far beyond the file's size is only a short file too.
+TEST(FoodTable, TheCountMustMatchTheFoods) {
+  const auto foods = ThreeFoods();
+  const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
+  struct Case {
+    uint32_t count;
+    FoodTableFault fault;
+    size_t read;
+  };
+  for (const Case& c :
+       {Case{4, FoodTableFault::kTruncated, 3}, Case{2, FoodTableFault::kTrailing, 2},
+        Case{0, FoodTableFault::kTrailing, 0},
+        Case{0xFFFFFFFF, FoodTableFault::kTruncated, 3}}) {
+    SCOPED_TRACE(c.count);
+    std::vector<uint8_t> changed = bytes;
+    for (int k = 0; k < 4; ++k) changed[8 + k] = static_cast<uint8_t>(c.count >> (8 * k));
+    const FoodTableRead read = DecodeFoodTable(changed);
+    EXPECT_EQ(read.Fault, c.fault);
+    EXPECT_EQ(read.Foods, std::vector<TableFood>(foods.begin(), foods.begin() + c.read));
+  }
+}
+
+TEST(FoodTable, AWrongMagicIsNotATable) {
+  const std::vector<uint8_t> bytes = EncodeFoodTable(ThreeFoods()).Bytes;
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<uint8_t> changed = bytes;
+    changed[k] ^= 0x20;  // "mTFTBL01", "MtFTBL01", ..., "MTFTBL0\x11"
+    const FoodTableRead read = DecodeFoodTable(changed);
+    EXPECT_EQ(read.Fault, FoodTableFault::kNotATable);
+    EXPECT_TRUE(read.Foods.empty());
+  }
+  // A pantry file is records from the first byte.
+  const auto record = EncodeFoodRecord(ThreeFoods()[0].Record);
+  EXPECT_EQ(DecodeFoodTable(*record).Fault, FoodTableFault::kNotATable);
+}
+
+TEST(FoodTable, AFoodItCannotWriteGivesNoBytes) {
+  struct Case {
+    const char* what;
+    void (*spoil)(TableFood&);
+  };
+  const Case cases[] = {
+      {"description of 256", [](TableFood& f) { f.Description.assign(256, 'd'); }},
+      {"group of 256", [](TableFood& f) { f.Group.assign(256, 'g'); }},
+      {"value beyond Real48", [](TableFood& f) { f.Record.Nutrient[3] = 1e39; }},
+      {"value not a number", [](TableFood& f) { f.Record.Nutrient[22] = std::nan(""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto foods = ThreeFoods();
+    c.spoil(foods[1]);
+    const FoodTableBytes out = EncodeFoodTable(foods);
+    EXPECT_EQ(out.Fault, FoodTableFault::kBadRecord);
+    EXPECT_TRUE(out.Bytes.empty());
+  }
+}
+
+}  // namespace

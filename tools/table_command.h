@@ -1,0 +1,9 @@
+// menutrove-foods table USDADIR TABLEFILE [LIBRARY.csv ...]: the food table file made
+// from the Standard Reference files in USDADIR (ABBREV.txt, FOOD_DES.txt, WEIGHT.txt,
+// FD_GROUP.txt), with the shipped libraries' own records for the foods they hold.
+#pragma once
+
+#include <string>
+#include <vector>
+
+void MakeTable(const std::vector<std::string>& args);

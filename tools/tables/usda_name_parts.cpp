@@ -1,0 +1,552 @@
+#include "tools/tables/usda_name_parts.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// A whole part of a description and what a name makes of it.
+struct PartRule {
+  std::string_view part;  // lower case
+  std::string_view text;  // "" writes the part as it is, in lower case
+  Role role;
+};
+
+constexpr PartRule kPartRules[] = {
+    // How it is cooked: the last such part is the food's state.
+    {"raw", "", Role::kState},
+    {"cooked", "ckd", Role::kState},
+    {"boiled", "ckd", Role::kState},
+    {"simmered", "ckd", Role::kState},
+    {"moist heat", "ckd", Role::kState},
+    {"dry heat", "bkd", Role::kState},
+    {"roasted", "rstd", Role::kState},
+    {"broiled", "brld", Role::kState},
+    {"baked", "bkd", Role::kState},
+    {"braised", "", Role::kState},
+    {"fried", "", Role::kState},
+    {"pan-fried", "", Role::kState},
+    {"grilled", "", Role::kState},
+    {"stewed", "", Role::kState},
+    {"steamed", "", Role::kState},
+    {"microwaved", "", Role::kState},
+    {"pan-browned", "", Role::kState},
+    {"pan-broiled", "", Role::kState},
+    {"pan-broil", "pan-broiled", Role::kState},
+    {"stir-fried", "", Role::kState},
+    {"poached", "", Role::kState},
+    {"toasted", "", Role::kState},
+    {"heated", "", Role::kState},
+    {"oven-heated", "", Role::kState},
+    {"uncooked", "", Role::kState},
+    {"unheated", "", Role::kState},
+    {"cooked simmered", "ckd", Role::kState},
+    {"hard-boiled", "", Role::kState},
+    {"scrambled", "", Role::kState},
+    {"omelet", "", Role::kState},
+    // Parts written shorter or plainer.
+    {"strained", "str", Role::kStrong},
+    {"with salt", "salted", Role::kStrong},
+    {"with salt added", "salted", Role::kStrong},
+    {"prepared with water", "with water", Role::kStrong},
+    {"prepared with equal volume water", "with water", Role::kStrong},
+    {"prepared with equal volume milk", "with milk", Role::kStrong},
+    {"prepared with whole milk", "with whole milk", Role::kStrong},
+    {"prepared with 2% milk", "with 2% milk", Role::kStrong},
+    {"prepared from recipe", "homemade", Role::kStrong},
+    {"prepared-from-recipe", "homemade", Role::kStrong},
+    {"home-prepared", "homemade", Role::kStrong},
+    {"home prepared", "homemade", Role::kStrong},
+    {"separable lean only", "lean", Role::kStrong},
+    {"separable fat", "fat only", Role::kStrong},
+    {"meat and skin", "with skin", Role::kStrong},
+    {"light syrup pack", "light syrup", Role::kStrong},
+    {"heavy syrup pack", "heavy syrup", Role::kStrong},
+    {"extra light syrup pack", "extra light syrup", Role::kStrong},
+    {"extra heavy syrup pack", "extra heavy syrup", Role::kStrong},
+    {"diluted with 3 volume water", "diluted", Role::kStrong},
+    {"with added sugar", "sugared", Role::kStrong},
+    {"cooked in skin", "in skin", Role::kStrong},
+    {"cooked without skin", "without skin", Role::kStrong},
+    {"mature cooked", "mature seeds", Role::kStrong},
+    // Parts that tell little, most of them the table's defaults.
+    {"without salt", "no salt", Role::kWeak},
+    {"without salt added", "no salt", Role::kWeak},
+    {"no salt added", "no salt", Role::kWeak},
+    {"drained", "", Role::kWeak},
+    {"drained solids", "drained", Role::kWeak},
+    {"solids and liquids", "with liquid", Role::kWeak},
+    {"all grades", "", Role::kWeak},
+    {"all classes", "", Role::kWeak},
+    {"all commercial varieties", "", Role::kWeak},
+    {"all varieties", "", Role::kWeak},
+    {"all types", "", Role::kWeak},
+    {"all areas", "", Role::kWeak},
+    {"year round average", "", Role::kWeak},
+    {"broilers or fryers", "", Role::kWeak},
+    {"mixed species", "", Role::kWeak},
+    {"composite of trimmed retail cuts", "retail cuts", Role::kWeak},
+    {"variety meats and by-products", "", Role::kWeak},
+    {"from whole bird", "", Role::kWeak},
+    {"fluid", "", Role::kWeak},
+    {"commercial", "", Role::kWeak},
+    {"commercially prepared", "", Role::kWeak},
+    {"ready-to-serve", "", Role::kWeak},
+    {"ready-to-eat", "", Role::kWeak},
+    {"regular", "", Role::kWeak},
+    {"fresh", "", Role::kWeak},
+    {"domestic", "", Role::kWeak},
+    {"enriched", "", Role::kWeak},
+    {"boneless", "", Role::kWeak},
+    {"bone-in", "", Role::kWeak},
+    {"separable lean and fat", "lean and fat", Role::kWeak},
+    {"meat only", "no skin", Role::kWeak},
+    {"prepared", "", Role::kWeak},
+    {"trimmed to 0\" fat", "0\" fat", Role::kWeak},
+    {"trimmed to 1/8\" fat", "1/8\" fat", Role::kWeak},
+    {"trimmed to 1/4\" fat", "1/4\" fat", Role::kWeak},
+    {"choice", "", Role::kWeak},
+    {"select", "", Role::kWeak},
+    {"prime", "", Role::kWeak},
+    {"with added vitamin a and vitamin d", "vitamins A and D", Role::kWeak},
+    {"without added vitamin a and vitamin d", "no vitamins A and D", Role::kWeak},
+    {"without added vitamin a", "no vitamin A", Role::kWeak},
+    {"without added vitamin d", "no vitamin D", Role::kWeak},
+    {"with added vitamin a", "vitamin A", Role::kWeak},
+    {"fortified with vitamin d", "vitamin D", Role::kWeak},
+    {"vitamin d fortified", "vitamin D", Role::kWeak},
+    {"with added vitamin d", "vitamin D", Role::kWeak},
+    {"with added ascorbic acid", "vitamin C", Role::kWeak},
+    {"without added ascorbic acid", "no vitamin C", Role::kWeak},
+    {"single brand", "", Role::kWeak},
+    {"salad or cooking", "", Role::kWeak},
+    {"canned or bottled", "", Role::kWeak},
+    {"nfs", "NFS", Role::kWeak},
+};
+
+// First parts that only name a class of foods: the next part names the food.
+constexpr std::string_view kClassHeads[] = {
+    "fish",
+    "crustaceans",
+    "mollusks",
+    "nuts",
+    "snacks",
+    "candies",
+    "carbonated beverage",
+    "beverages",
+    "beverage",
+    "cereals ready-to-eat",
+    "spices",
+    "alcoholic beverage",
+    "game meat",
+    "leavening agents",
+    "frozen novelties",
+    "sweeteners",
+    "fast foods",
+    "fast food",
+};
+
+// Words as the servings question writes them out, and the shipped names' own. Only a
+// word in lower case is shortened: the question expands only those.
+struct WordRule {
+  std::string_view from;  // lower case, one or more whole words
+  std::string_view to;
+};
+constexpr WordRule kNameWords[] = {
+    {"cooked", "ckd"},        {"canned", "cnd"},  {"roasted", "rstd"},
+    {"baked", "bkd"},         {"juice", "jce"},   {"broiled", "brld"},
+    {"frozen", "frz"},        {"cream", "crm"},   {"creams", "crm"},
+    {"dressing", "dr's'g"},   {"breast", "brst"}, {"light meat", "lt meat"},
+    {"dark meat", "dk meat"},
+};
+
+// Further shortening for names that need it, in any case.
+constexpr WordRule kCompactWords[] = {
+    {"extra light", "x-light"},
+    {"extra heavy", "x-heavy"},
+    {"chocolate", "choc"},
+    {"with added", "w/"},
+    {"without added", "w/o"},
+    {"with", "w/"},
+    {"without", "w/o"},
+    {"and", "&"},
+    {"boneless", "bnls"},
+    {"prepared", "prep"},
+    {"unprepared", "unprep"},
+    {"vegetable", "veg"},
+    {"vegetables", "veg"},
+    {"original", "orig"},
+    {"flavored", "flav"},
+    {"concentrate", "conc"},
+    {"medium", "med"},
+    {"large", "lg"},
+    {"small", "sm"},
+    {"babyfood", "Baby"},
+    {"homemade", "home"},
+    {"reduced", "red."},
+    {"sodium", "sod."},
+    {"microwaved", "micro"},
+    {"sweetened", "sweet."},
+    {"unsweetened", "unsweet."},
+    {"restaurant", "Rest."},
+    {"beverage", "drink"},
+    {"product", "prod."},
+    {"pasteurized process", "process"},
+};
+
+// Capitals kept: initials and acronyms.
+constexpr std::string_view kAcronyms[] = {"USDA", "NFS",    "BBQ",  "DHA", "ARA", "KFC",
+                                          "USA",  "US",     "TLC",  "PBM", "BLT", "NLEA",
+                                          "M&M",  "T.G.I.", "E.L.", "VPP", "AA",  "AR",
+                                          "PM",   "II",     "EAS",  "H2H", "AMP", "V8"};
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool InWord(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '\''; }
+
+// Single blanks, none at either end.
+std::string Tidy(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Words in capitals ("KELLOGG'S CORN FLAKES") as capitalized words ("Kellogg's Corn
+// Flakes"), acronyms aside.
+std::string Uncapitalized(std::string_view text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      out += text[i++];
+      continue;
+    }
+    size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string word(text.substr(i, end - i));
+    const int letters =
+        static_cast<int>(std::count_if(word.begin(), word.end(), IsLetter));
+    const bool capitals =
+        letters >= 2 && std::none_of(word.begin(), word.end(),
+                                     [](char c) { return c >= 'a' && c <= 'z'; });
+    bool acronym = false;
+    for (std::string_view a : kAcronyms) acronym = acronym || word == a;
+    if (capitals && !acronym) {
+      bool first = true;
+      for (char& c : word) {
+        if (!IsLetter(c)) {
+          // A new word begins after a hyphen or a slash: "MALT-O-MEAL" is Malt-O-Meal.
+          first = first || c == '-' || c == '/';
+          continue;
+        }
+        if (!first) c = static_cast<char>(c - 'A' + 'a');
+        first = false;
+      }
+    }
+    out += word;
+    i = end;
+  }
+  return out;
+}
+
+// The text with each rule's words replaced where they stand as whole words; with
+// lowerOnly, only where the text has them in lower case.
+std::string ReplaceWords(std::string_view text, std::span<const WordRule> rules,
+                         bool lowerOnly) {
+  const std::string lower = Lower(text);
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const bool starts = i == 0 || !InWord(text[i - 1]);
+    const WordRule* hit = nullptr;
+    if (starts) {
+      for (const WordRule& rule : rules) {
+        const size_t n = rule.from.size();
+        if (lower.compare(i, n, rule.from) != 0) continue;
+        if (i + n < text.size() && InWord(text[i + n])) continue;
+        if (lowerOnly && text.compare(i, n, rule.from) != 0) continue;
+        hit = &rule;
+        break;
+      }
+    }
+    if (!hit) {
+      out += text[i++];
+      continue;
+    }
+    std::string to(hit->to);
+    if (IsUpper(text[i]) && !to.empty() && to[0] >= 'a' && to[0] <= 'z') {
+      to[0] = static_cast<char>(to[0] - 'a' + 'A');
+    }
+    out += to;
+    i += hit->from.size();
+  }
+  return out;
+}
+
+// The description's comma-separated parts, commas inside parentheses kept, and what
+// stands in parentheses as parts of its own after the part it was in.
+struct RawPart {
+  std::string text;
+  bool remark;
+};
+std::vector<RawPart> SplitDescription(std::string_view description) {
+  std::vector<RawPart> parts;
+  std::string outside, inside;
+  int depth = 0;
+  const auto endPart = [&] {
+    const std::string text = Tidy(outside);
+    if (!text.empty()) parts.push_back({text, false});
+    for (std::string_view remark = inside; !remark.empty();) {
+      const size_t bar = remark.find('\x01');
+      const std::string piece = Tidy(remark.substr(0, bar));
+      if (!piece.empty()) parts.push_back({piece, true});
+      remark = bar == std::string_view::npos ? "" : remark.substr(bar + 1);
+    }
+    outside.clear();
+    inside.clear();
+  };
+  for (char c : description) {
+    if (c == '(') {
+      if (depth++ == 0) inside += '\x01';
+      continue;
+    }
+    if (c == ')' && depth > 0) {
+      --depth;
+      continue;
+    }
+    if (c == ',' && depth == 0) {
+      endPart();
+      continue;
+    }
+    (depth > 0 ? inside : outside) += c;
+  }
+  endPart();
+  return parts;
+}
+
+const PartRule* RuleFor(std::string_view lowerPart) {
+  for (const PartRule& rule : kPartRules) {
+    if (rule.part == lowerPart) return &rule;
+  }
+  return nullptr;
+}
+
+// The last word of a text, singular ("Nuts" is nut).
+std::string Stem(std::string_view lowerText) {
+  const size_t blank = lowerText.rfind(' ');
+  std::string word(blank == std::string_view::npos ? lowerText
+                                                   : lowerText.substr(blank + 1));
+  if (word.size() > 3 && word.back() == 's') word.pop_back();
+  return word;
+}
+
+bool NamesAClass(const std::string& head, const std::string& next) {
+  const std::string lower = Lower(head);
+  for (std::string_view c : kClassHeads) {
+    if (lower == c) return true;
+  }
+  // "Salad dressing, italian dressing", "Nuts, cashew nuts"
+  const std::string stem = Stem(lower);
+  const std::string rest = Lower(next);
+  size_t at = rest.find(stem);
+  while (at != std::string::npos) {
+    const bool starts = at == 0 || !InWord(rest[at - 1]);
+    const size_t end = at + stem.size();
+    const bool ends =
+        end == rest.size() || !InWord(rest[end]) ||
+        (rest[end] == 's' && (end + 1 == rest.size() || !InWord(rest[end + 1])));
+    if (starts && ends) return true;
+    at = rest.find(stem, at + 1);
+  }
+  return false;
+}
+
+// A word of a maker's name, which the table writes in capitals ("KEEBLER",
+// "McDONALD'S"), acronyms aside.
+bool IsBrandWord(std::string_view word) {
+  for (std::string_view a : kAcronyms) {
+    if (word == a) return false;
+  }
+  for (size_t i = 0; i + 1 < word.size(); ++i) {
+    if (IsUpper(word[i]) && IsUpper(word[i + 1])) return true;
+  }
+  return word == "&";
+}
+
+// How many of the text's first words name its maker.
+size_t BrandWords(std::string_view text) {
+  size_t count = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t blank = std::min(text.find(' ', start), text.size());
+    if (!IsBrandWord(text.substr(start, blank - start))) break;
+    ++count;
+    start = blank + 1;
+  }
+  return count;
+}
+
+// The head alone must fit: words from the end, and a word left hanging, then a cut.
+std::string FittedHead(const std::string& text) {
+  if (text.size() <= kNameCapacity) return text;
+  std::vector<std::string> words = WordsOf(text);
+  std::string fitted;
+  while (!words.empty()) {
+    while (words.size() > 1 && Hangs(words.back())) words.pop_back();
+    fitted.clear();
+    for (const auto& word : words) fitted += (fitted.empty() ? "" : " ") + word;
+    if (fitted.size() <= kNameCapacity || words.size() == 1) break;
+    words.pop_back();
+  }
+  return fitted.substr(0, kNameCapacity);
+}
+
+// "Babyfood, fruit, applesauce": the kind of baby food tells less than the food.
+bool IsBabyfoodKind(const std::string& head, const std::string& part) {
+  if (Lower(head) != "babyfood") return false;
+  for (std::string_view kind : {"fruit", "vegetables", "vegetable", "meat", "cereal",
+                                "dinner", "dessert", "desserts"}) {
+    if (Lower(part) == kind) return true;
+  }
+  return false;
+}
+
+// A first part that begins many descriptions with a maker's name is a product line
+// ("CAMPBELL'S Red and White"), however it goes on.
+constexpr int kProductLine = 10;
+
+}  // namespace
+
+bool Hangs(const std::string& word) {
+  for (std::string_view joint :
+       {"with", "w/", "without", "w/o",  "and", "&",   "or", "of", "from", "in", "to",
+        "for",  "-",  "--",      "made", "a",   "the", "as", "on", "at",   "by", "per"}) {
+    if (word == joint) return true;
+  }
+  return false;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return out;
+}
+
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = std::min(text.find(' ', start), text.size());
+    if (blank > start) words.push_back(text.substr(start, blank - start));
+    start = blank + 1;
+  }
+  return words;
+}
+
+std::string Capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  }
+  return text;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string FirstPartOf(std::string_view description) {
+  const auto raw = SplitDescription(description);
+  return raw.empty() ? "" : raw[0].text;
+}
+
+std::vector<Part> PartsOf(std::string_view description,
+                          const std::map<std::string, int>& firstParts) {
+  std::vector<RawPart> raw = SplitDescription(description);
+  if (raw.empty()) raw.push_back({"Food", false});
+  // A class head gives way to the part after it.
+  while (raw.size() > 1 && !raw[0].remark && !raw[1].remark &&
+         NamesAClass(raw[0].text, raw[1].text)) {
+    raw.erase(raw.begin());
+  }
+  // A maker comes after the food it makes, and only to tell foods apart:
+  // "KEEBLER, Vanilla Wafers" is Vanilla Wafers, "MORNINGSTAR FARMS Grillers Vegan" is
+  // Grillers Vegan, "CAMPBELL'S Red and White, Chicken Alphabet Soup" is the soup.
+  bool brand = false;
+  if (const size_t words = BrandWords(raw[0].text); words > 0) {
+    const std::vector<std::string> all = WordsOf(raw[0].text);
+    std::string maker, food;
+    for (size_t w = 0; w < all.size(); ++w) {
+      std::string& into = w < words ? maker : food;
+      into += (into.empty() ? "" : " ") + all[w];
+    }
+    const auto line = firstParts.find(raw[0].text);
+    const bool productLine = line != firstParts.end() && line->second >= kProductLine;
+    if (!food.empty() && !productLine) {
+      raw[0].text = food;
+      raw.insert(raw.begin() + 1, RawPart{maker, false});
+      brand = true;
+    } else if (raw.size() > 1 && !raw[1].remark && !RuleFor(Lower(raw[1].text))) {
+      std::swap(raw[0], raw[1]);
+      brand = true;
+    }
+  }
+  std::vector<Part> parts;
+  int lastState = -1;
+  for (size_t k = 0; k < raw.size(); ++k) {
+    Part part;
+    std::string text = Uncapitalized(raw[k].text);
+    const PartRule* rule = k == 0 || raw[k].remark ? nullptr : RuleFor(Lower(text));
+    part.role = k == 0 ? Role::kHead : raw[k].remark ? Role::kWeak : Role::kStrong;
+    if (brand && k == 1) part.role = Role::kWeak;
+    if (k == 1 && raw.size() > 2 && IsBabyfoodKind(raw[0].text, raw[1].text)) {
+      part.role = Role::kWeak;
+    }
+    if (rule) {
+      part.role = rule->role;
+      text = rule->text.empty() ? rule->part : rule->text;
+    }
+    if (k == 0) text = Capitalized(text);
+    text = ReplaceWords(text, kNameWords, true);
+    // The servings question reads ", str" as ", strained".
+    if (k > 0 && text.size() > 3 && text.compare(0, 3, "str") == 0)
+      text = Capitalized(text);
+    part.text = text;
+    part.compact = ReplaceWords(text, kCompactWords, false);
+    if (k == 0) {
+      part.text = FittedHead(part.text);
+      part.compact = FittedHead(part.compact);
+    }
+    part.key = Lower(part.text);
+    if (part.role == Role::kState) lastState = static_cast<int>(parts.size());
+    parts.push_back(std::move(part));
+  }
+  // One state: the last. "cooked, boiled" is ckd once; an earlier state that says
+  // something else ("frozen, baked, heated") is an ordinary part.
+  for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
+    Part& part = parts[k];
+    if (part.role != Role::kState || k == lastState) continue;
+    part.role = part.key == "ckd" || part.key == parts[lastState].key ? Role::kWeak
+                                                                      : Role::kStrong;
+  }
+  for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
+    Part& part = parts[k];
+    part.priority = part.role == Role::kHead     ? 0
+                    : part.role == Role::kState  ? 1
+                    : part.role == Role::kStrong ? 10 + k
+                                                 : 1000 + k;
+  }
+  return parts;
+}
+
+std::string WithNameWords(std::string_view text) {
+  return ReplaceWords(text, kNameWords, true);
+}
+
+bool IsNameWord(std::string_view word) {
+  return std::any_of(std::begin(kNameWords), std::end(kNameWords),
+                     [&](const WordRule& rule) { return word == rule.to; });
+}

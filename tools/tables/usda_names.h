@@ -1,0 +1,31 @@
+// Names of at most 25 characters for the foods of the Standard Reference, made from
+// their long descriptions (FOOD_DES.txt Long_Desc) in the style of the shipped names:
+// "Cabbage, raw", "Peas, frz, ckd", "Italian dr's'g".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One food to name. A food with a fixed name (a shipped library's) keeps it; the others
+// are named around it.
+struct NameRequest {
+  std::string ndb;
+  std::string description;
+  std::string fixed;
+};
+
+// The names of the foods, in their order: no two alike without regard to case, each at
+// most 25 printable characters. The rules are in tools/README.md ("Names"); briefly:
+//
+// A name keeps the description's first part, then its cooking state (raw, or the
+// method: "cooked, boiled" is ckd, "cooked, roasted" rstd), then further parts in their
+// order while they fit, written in the description's order (usda_name_parts.h says how
+// each part is written, and which parts tell little and are left out).
+//
+// Foods that would share a name are told apart round after round: the plainest keeps
+// it (a fixed one always), each other takes the parts of its description that the others
+// lack, before the parts it shares with them; then compact words ("choc", "w/",
+// "Yellow beans"), then no blank after a comma, then without the part that says what
+// kind of food it is. Foods still alike are numbered (" #2", " #3") in the order given.
+std::vector<std::string> TableNames(const std::vector<NameRequest>& foods);
