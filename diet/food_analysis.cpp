@@ -82,13 +82,7 @@ void ShowFoodAnalysis(Store& store, Console& con, int food) {
   SetTextStyle(con, kStyleNormal);
   for (int j = 1; j <= kNutrientCount; ++j) {
     SetTextStyle(con, IsDenseSource(a, goals, j) ? kStyleBright : kStyleNormal);
-    WriteInRow(con, NutrientNames[j]);
-    TabTo(con, 20);
-    WriteInRow(con, NutrientUnits[j]);
-    TabTo(con, 31);
-    WriteInRow(con, FormatReal(a[j], 6, 2));
-    TabTo(con, 46);
-    WriteInRow(con, FormatReal(PercentOfGoal(a[j], goals[j]), 6, 1));
+    WriteNutrientFigures(con, j, a[j], goals[j], {6, 2}, {6, 1});
     SetTextStyle(con, kStyleNormal);
     if (j >= kProtein && j <= kFat) {
       TabTo(con, 56);

@@ -20,13 +20,7 @@ void ShowNutrientList(Store& store, Console& con) {
   con.WriteLn();
   const auto& totals = store.NutrientTotals;
   for (int j = 1; j <= kNutrientCount; ++j) {
-    WriteInRow(con, NutrientNames[j]);
-    TabTo(con, 20);
-    WriteInRow(con, NutrientUnits[j]);
-    TabTo(con, 31);
-    WriteInRow(con, FormatReal(totals[j], 8, 2));
-    TabTo(con, 46);
-    WriteInRow(con, FormatReal(PercentOfGoal(totals[j], store.RdaTable(j)), 8, 2));
+    WriteNutrientFigures(con, j, totals[j], store.RdaTable(j), {8, 2}, {8, 2});
     con.WriteLn();
   }
   if (totals[kCalories] > 0) {

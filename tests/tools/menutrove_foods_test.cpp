@@ -14,6 +14,7 @@
 #include "records/food_record.h"
 #include "records/food_table.h"
 #include "tests/support/table_file.h"
+#include "tests/tools/tables/abbrev_rows.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
 
@@ -274,18 +275,16 @@ TEST_F(FoodsTool, MakesAGoalsFileOfTheProgramsBytes) {
 }
 
 // Two foods of the table, as it is distributed.
-const char kAbbrev[] =
-    "~01001~^~BUTTER,WITH "
-    "SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
-    "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^684^"
-    "671^"
-    "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat~^14.2^~1 tbsp~^0\r\n"
-    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0."
-    "24^"
-    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^"
-    "3477^"
-    "8285^0^1^256^0.66^0.0^0^13.2^0.037^0.014^0.117^0^128^~1 cup, chopped~^110^~1 cup, "
-    "grated~^11\r\n";
+const std::string kAbbrev =
+    std::string(
+        "~01001~^~BUTTER,WITH "
+        "SALT~^15.87^717^0.85^81.11^2.11^0.06^0.0^0.06^24^0.02^2^24^24^643^"
+        "0.09^0.000^0.000^1.0^0.0^0.005^0.034^0.042^0.110^0.003^3^0^3^3^18.8^0.17^2499^"
+        "684^"
+        "671^"
+        "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat~^14.2^~1 "
+        "tbsp~^0\r\n") +
+    kCarrotsRow;
 
 TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
   Put("ABBREV.txt", kAbbrev);

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/tables/abbrev_rows.h"
+
 namespace {
 
 // Two lines of the table as it is distributed (CR LF line ends).
@@ -15,13 +17,7 @@ const std::string kButter =
     "671^"
     "0^158^0^0^0^2.32^1.5^60^7.0^51.368^21.021^3.043^215^5.0^~1 pat,  (1\" sq, 1/3\" "
     "high)~^14.2^~1 tbsp~^0\r\n";
-const std::string kCarrots =
-    "~11124~^~CARROTS,RAW~^88.29^41^0.93^0.24^0.97^9.58^2.8^4.74^33^0.30^12^35^320^69^0."
-    "24^"
-    "0.045^0.143^0.1^5.9^0.066^0.058^0.983^0.273^0.138^19^0^19^19^8.8^0.00^16706^835^0^"
-    "3477^"
-    "8285^0^1^256^0.66^0.0^0^13.2^0.037^0.014^0.117^0^128^~1 cup, chopped~^110^~1 cup, "
-    "grated~^11\r\n";
+const std::string kCarrots = kCarrotsRow;
 
 int Field(std::string_view name) {
   for (int k = 0; k < kSourceFieldCount; ++k) {
