@@ -95,6 +95,14 @@ class MakeNewFoodTest : public EditorTest {
   }
   // Two servings of the first library's first food made into "Mix" of the default
   // serving, neither put into the pantry nor stored; then the submenu's Quit.
+  // One serving of a's first food made into "Soup" of "1 cup", put into the pantry or
+  // not, and stored in b.lib (the picker's Up from Quit); then the submenu's Quit.
+  void MakeSoupAndStoreItInB(bool intoPantry) {
+    Keys("2\r" + Ingredient("1", "1") + "qqSoup\r1 cup\r" + (intoPantry ? "y" : "n") +
+         "y");
+    backend.Extended(kScanUp);
+    Keys("\r4");
+  }
   const std::string kMixOfTwoServings = "2\r" + Ingredient("1", "2") + "qqMix\r\rnn4";
 };
 
@@ -231,15 +239,7 @@ TEST_F(MakeNewFoodTest, ATwentyFirstIngredientIsRefused) {
 
 TEST_F(MakeNewFoodTest, AFullPantryIsNotEnlargedButTheLibraryCanStillTakeTheFood) {
   FullPantry();
-  Keys("2\r" + Ingredient("1", "1") + "q" + "q" +
-       "Soup\r"
-       "1 cup\r"
-       "y"
-       "y");
-  backend.Extended(kScanUp);
-  Keys(
-      "\r"
-      "4");
+  MakeSoupAndStoreItInB(/*intoPantry=*/true);
   FoodEditMenu(store, con, files);
   EXPECT_TRUE(Saw("Food count at maximum--Delete some foods first.", 12));
   EXPECT_EQ(store.FoodCount, PantryCapacity);
@@ -255,15 +255,7 @@ TEST_F(MakeNewFoodTest, AFullLibraryIsLeftAsItWas) {
     fifty.push_back(Food("Food " + std::to_string(10 + k)));
   WriteLibrary("b.lib", fifty);
   const auto before = ScratchDirectory::ReadFile("b.lib");
-  Keys("2\r" + Ingredient("1", "1") + "q" + "q" +
-       "Soup\r"
-       "1 cup\r"
-       "n"
-       "y");
-  backend.Extended(kScanUp);
-  Keys(
-      "\r"
-      "4");
+  MakeSoupAndStoreItInB(/*intoPantry=*/false);
   FoodEditMenu(store, con, files);
   EXPECT_TRUE(Saw("Library count at maximum--the new food was not stored.", 10));
   EXPECT_EQ(backend.Bells(), 1);
