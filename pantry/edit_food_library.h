@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
@@ -13,6 +14,7 @@
 #include "core/store.h"
 #include "pantry/pantry_files.h"
 #include "records/food_record.h"
+#include "search/food_index.h"
 
 // What the submenu keeps while it runs; made when it is entered, dropped when it is left.
 struct EditorState {
@@ -25,6 +27,9 @@ struct EditorState {
   std::array<FoodRecord, WorkCapacity + 1> WorkRecords{};
   std::array<double, WorkCapacity + 1> WorkAmounts{};  // [1..WorkCapacity]
   int WorkCount = 0;  // slots of WorkRecords in use from 1
+  // The USDA table, read at the submenu's first search and kept while it runs (about
+  // 11 ms to read, 5 MB held), so that later searches answer at once.
+  std::optional<FoodIndex> UsdaTable;
 };
 
 // The whole submenu, with the utility menu's file list.

@@ -67,18 +67,21 @@ void FillSearchLibrary(const FoodIndex& index, const std::vector<int>& found,
 bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
   const std::optional<std::string> words = AskWords(con);
   if (!words) return false;
-  std::string problem;
-  const FoodIndex* table = RunFoodTable(problem);
-  if (!table) {
-    ShowSearchMessage(store, con, {"The USDA table cannot be searched:", problem});
-    return false;
+  if (!editor.UsdaTable) {
+    FoodTableLoad load = LoadFoodTable();
+    if (!load.Index) {
+      ShowSearchMessage(store, con, {"The USDA table cannot be searched:", load.Problem});
+      return false;
+    }
+    editor.UsdaTable = std::move(load.Index);
   }
-  const std::vector<int> found = SearchFoods(*table, *words);
+  const FoodIndex& table = *editor.UsdaTable;
+  const std::vector<int> found = SearchFoods(table, *words);
   if (found.empty()) {
     ShowSearchMessage(store, con, {"No food of the USDA table matches: " + *words});
     return false;
   }
-  FillSearchLibrary(*table, found, editor.Library);
+  FillSearchLibrary(table, found, editor.Library);
   const int count = static_cast<int>(found.size());
   if (count > LibraryCapacity) {
     ShowSearchMessage(store, con,

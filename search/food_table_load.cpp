@@ -29,8 +29,6 @@ std::string FaultText(FoodTableFault fault) {
 
 FoodTableLoad Failed(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
-std::optional<FoodIndex> kept;
-
 }  // namespace
 
 FoodTableLoad LoadFoodTable() {
@@ -54,14 +52,3 @@ FoodTableLoad LoadFoodTable() {
   if (read.Fault != FoodTableFault::kNone) return Failed(FaultText(read.Fault));
   return {BuildFoodIndex(std::move(read.Foods)), ""};
 }
-
-const FoodIndex* RunFoodTable(std::string& problem) {
-  if (!kept) {
-    FoodTableLoad load = LoadFoodTable();
-    problem = load.Problem;
-    kept = std::move(load.Index);
-  }
-  return kept ? &*kept : nullptr;
-}
-
-void ForgetRunFoodTable() { kept.reset(); }

@@ -1,6 +1,6 @@
 // Reading the food table file for the search: found as every shipped file is (the
-// current directory first, then the data directory), read whole and indexed. The
-// program reads it at the first search of a run and keeps it to the end.
+// current directory first, then the data directory), read whole and indexed. The pantry
+// editor reads it at its first search and keeps it while the editor runs.
 #pragma once
 
 #include <optional>
@@ -19,9 +19,3 @@ struct FoodTableLoad {
 // Reads and indexes the table file; a missing, unreadable or damaged file gives a
 // Problem, never a run-time error.
 FoodTableLoad LoadFoodTable();
-
-// The table of this run: read at the first call that finds it whole, then kept. Nothing,
-// with the reason in problem, while it cannot be read.
-const FoodIndex* RunFoodTable(std::string& problem);
-// Drops the kept table, so that the next call reads the file again.
-void ForgetRunFoodTable();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,8 @@ class UsdaSearchTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    ForgetRunFoodTable();
     SetPantry({"Apple"});
   }
-  void TearDown() override { ForgetRunFoodTable(); }
 
   static std::vector<TableFood> Kohlrabis() {
     return {
@@ -75,6 +74,26 @@ TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {
   EXPECT_EQ(AttrAt(s, 1, 7), 0x70);
   EXPECT_EQ(AttrAt(s, 1, 47), 0x07);
   EXPECT_FALSE(Saw("Banana"));
+}
+
+TEST_F(UsdaSearchTest, TheTableIsReadAtTheFirstSearchAndKeptWhileTheEditorRuns) {
+  WriteTable(Kohlrabis());
+  // The first search reads the table; the file then goes (while its list is shown), and
+  // the second search of the same editor still answers from what was read.
+  const std::string table = dir.DataPath() + "/" + kFoodTableFileName;
+  backend.onKeyWait = [&](const ScreenMemory& screen) {
+    if (RowText(screen, 1).find("Kohlrabi, raw") != std::string::npos)
+      std::filesystem::remove(table);
+  };
+  Keys("1Skohlrabi\rQSbanana\rQQ4");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("Banana, raw"));
+  EXPECT_FALSE(Saw("The USDA table cannot be searched:"));
+  // A new editor reads it again, and finds it gone.
+  Keys("1Skohlrabi\r Q4");
+  FoodEditMenu(store, con, files);
+  EXPECT_TRUE(Saw("usdasr26.tbl, the food table, was not found.", 11));
 }
 
 TEST_F(UsdaSearchTest, MoreThan50AreCountedAndTheFirst50Listed) {

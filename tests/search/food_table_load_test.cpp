@@ -28,8 +28,6 @@ std::vector<TableFood> TwoFoods() {
 
 class FoodTableLoadTest : public testing::Test {
  protected:
-  void SetUp() override { ForgetRunFoodTable(); }
-  void TearDown() override { ForgetRunFoodTable(); }
   std::string InData() const { return dir.DataPath() + "/" + kFoodTableFileName; }
   ScratchDirectory dir;
 };
@@ -83,21 +81,6 @@ TEST_F(FoodTableLoadTest, AMissingOrDamagedFileIsAProblemNeverAnError) {
   std::filesystem::remove(InData());
   std::filesystem::create_directory(InData());
   EXPECT_EQ(LoadFoodTable().Problem, "usdasr26.tbl, the food table, cannot be read.");
-}
-
-TEST_F(FoodTableLoadTest, TheRunReadsTheTableOnceAndKeepsIt) {
-  std::string problem;
-  EXPECT_EQ(RunFoodTable(problem), nullptr);  // not there yet: asked again next time
-  EXPECT_EQ(problem, "usdasr26.tbl, the food table, was not found.");
-  ScratchDirectory::WriteFile(InData(), TableFileBytes(TwoFoods()));
-  const FoodIndex* first = RunFoodTable(problem);
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(problem, "");
-  std::filesystem::remove(InData());
-  EXPECT_EQ(RunFoodTable(problem), first);
-  EXPECT_EQ(first->Foods.size(), 2u);
-  ForgetRunFoodTable();
-  EXPECT_EQ(RunFoodTable(problem), nullptr);
 }
 
 }  // namespace
