@@ -8,6 +8,8 @@ namespace {
 
 constexpr size_t kMagicSize = sizeof kFoodTableMagic - 1;
 static_assert(kMagicSize + 4 == kFoodTableHeaderSize);
+// A food's number, flags and record, before its texts.
+constexpr size_t kFixedFoodSize = 4 + 1 + kFoodRecordSize;
 
 void PutUint32(uint32_t value, std::vector<uint8_t>& out) {
   for (int shift = 0; shift < 32; shift += 8) {
@@ -29,10 +31,11 @@ bool PutText(const std::string& text, std::vector<uint8_t>& out) {
 
 // Reads the food at `at`, moving past it; false when the bytes end inside it.
 bool GetFood(std::span<const uint8_t> bytes, size_t& at, TableFood& food) {
-  if (bytes.size() - at < 4 + kFoodRecordSize) return false;
+  if (bytes.size() - at < kFixedFoodSize) return false;
   food.Ndb = GetUint32(bytes.data() + at);
-  food.Record = DecodeFoodRecord(bytes.data() + at + 4);
-  at += 4 + kFoodRecordSize;
+  food.Flags = bytes[at + 4];
+  food.Record = DecodeFoodRecord(bytes.data() + at + 5);
+  at += kFixedFoodSize;
   for (std::string* text : {&food.Description, &food.Group}) {
     if (at >= bytes.size() || bytes.size() - at - 1 < bytes[at]) return false;
     const size_t length = bytes[at];
@@ -54,6 +57,7 @@ FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
     const auto record = EncodeFoodRecord(food.Record);
     if (!record) return {{}, FoodTableFault::kBadRecord};
     PutUint32(food.Ndb, bytes);
+    bytes.push_back(food.Flags);
     bytes.insert(bytes.end(), record->begin(), record->end());
     if (!PutText(food.Description, bytes) || !PutText(food.Group, bytes)) {
       return {{}, FoodTableFault::kBadRecord};
@@ -70,9 +74,9 @@ FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
     return read;
   }
   const uint32_t count = GetUint32(bytes.data() + kMagicSize);
-  // Every food takes at least its number, its record and two length bytes, so a count
-  // the bytes cannot hold reserves no more than they could.
-  read.Foods.reserve(std::min<size_t>(count, bytes.size() / (4 + kFoodRecordSize + 2)));
+  // Every food takes at least its number, flags, record and two length bytes, so a
+  // count the bytes cannot hold reserves no more than they could.
+  read.Foods.reserve(std::min<size_t>(count, bytes.size() / (kFixedFoodSize + 2)));
   size_t at = kFoodTableHeaderSize;
   for (uint32_t k = 0; k < count; ++k) {
     TableFood food;

@@ -3,10 +3,11 @@
 // makes it at build time; the program reads it on the first search, never at start-up.
 //
 // Layout, little-endian, no padding:
-//   header   8 bytes "MTFTBL01", then the food count as 4 bytes
-//   per food 4 bytes NDB number, the 184-byte food record in file form (as a library
-//            holds it: saturated fat in percent of fat), then the long description and
-//            the food group description, each as one length byte and that many bytes
+//   header   8 bytes "MTFTBL02", then the food count as 4 bytes
+//   per food 4 bytes NDB number, 1 byte of flags (kCommonlyEatenFood), the 184-byte
+//            food record in file form (as a library holds it: saturated fat in percent
+//            of fat), then the long description and the food group description, each
+//            as one length byte and that many bytes
 #pragma once
 
 #include <cstdint>
@@ -16,14 +17,19 @@
 
 #include "records/food_record.h"
 
-inline constexpr char kFoodTableMagic[] = "MTFTBL01";
+inline constexpr char kFoodTableMagic[] = "MTFTBL02";
 inline constexpr int kFoodTableHeaderSize = 12;
 
 // The table's file in the data directory (an 8.3 name, as every file of the system).
 inline constexpr char kFoodTableFileName[] = "usdasr26.tbl";
 
+// A flag of a table food: one the national food survey uses, a commonly eaten food
+// (FOOD_DES.txt's Survey field).
+inline constexpr uint8_t kCommonlyEatenFood = 1;
+
 struct TableFood {
   uint32_t Ndb = 0;
+  uint8_t Flags = 0;
   FoodRecord Record;  // file form
   std::string Description;
   std::string Group;

@@ -87,12 +87,16 @@ TEST(ShippedFoodTable, HoldsEveryFoodOfTheUsdaTableInItsOrder) {
   TextError error;
   const auto groups = ReadFoodGroups(ReadFile(kUsda / "FD_GROUP.txt"), error);
   ASSERT_TRUE(groups);
+  int commonlyEaten = 0;
   for (size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(descriptions[i].ndb);
     EXPECT_EQ(Ndb(table[i].Ndb), descriptions[i].ndb);
+    EXPECT_EQ(table[i].Flags, descriptions[i].survey ? kCommonlyEatenFood : 0);
+    commonlyEaten += descriptions[i].survey;
     EXPECT_EQ(table[i].Description, descriptions[i].longDescription);
     EXPECT_EQ(table[i].Group, groups->at(descriptions[i].group));
   }
+  EXPECT_EQ(commonlyEaten, 3229);  // the foods FOOD_DES.txt marks "Y" in its Survey field
 }
 
 // Every food the libraries do not hold is what `make` makes of a pick list of its NDB

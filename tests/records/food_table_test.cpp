@@ -10,10 +10,11 @@
 
 namespace {
 
-TableFood Food(uint32_t ndb, const std::string& name, const std::string& description,
-               const std::string& group, double first) {
+TableFood Food(uint32_t ndb, uint8_t flags, const std::string& name,
+               const std::string& description, const std::string& group, double first) {
   TableFood food;
   food.Ndb = ndb;
+  food.Flags = flags;
   food.Record.Name.Assign(name);
   food.Record.Serving.Assign("1 cup=245 g.");
   // Values a Real48 holds exactly, so that the round trip compares them with ==.
@@ -27,23 +28,25 @@ TableFood Food(uint32_t ndb, const std::string& name, const std::string& descrip
 
 std::vector<TableFood> ThreeFoods() {
   return {
-      Food(1001, "Butter, salted", "Butter, salted", "Dairy and Egg Products", 717),
-      // The longest texts a length byte counts, and none at all.
-      Food(99999, "Kohlrabi, raw", std::string(255, 'k'), std::string(255, 'g'), 27),
-      Food(0, "", "", "", 0),
+      Food(1001, kCommonlyEatenFood, "Butter, salted", "Butter, salted",
+           "Dairy and Egg Products", 717),
+      // The longest texts a length byte counts, and none at all; every flag.
+      Food(99999, 0, "Kohlrabi, raw", std::string(255, 'k'), std::string(255, 'g'), 27),
+      Food(0, 0xFF, "", "", "", 0),
   };
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-TEST(FoodTable, LaysOutHeaderNumberRecordAndTexts) {
+TEST(FoodTable, LaysOutHeaderNumberFlagsRecordAndTexts) {
   const TableFood butter = ThreeFoods()[0];
   const FoodTableBytes out = EncodeFoodTable({butter});
   ASSERT_EQ(out.Fault, FoodTableFault::kNone);
 
-  std::vector<uint8_t> expected = Bytes("MTFTBL01");
+  std::vector<uint8_t> expected = Bytes("MTFTBL02");
   expected.insert(expected.end(), {1, 0, 0, 0});        // one food
   expected.insert(expected.end(), {0xE9, 0x03, 0, 0});  // NDB 1001
+  expected.push_back(kCommonlyEatenFood);
   const auto record = EncodeFoodRecord(butter.Record);
   ASSERT_TRUE(record);
   expected.insert(expected.end(), record->begin(), record->end());
@@ -53,7 +56,7 @@ TEST(FoodTable, LaysOutHeaderNumberRecordAndTexts) {
   for (uint8_t c : Bytes("Dairy and Egg Products")) expected.push_back(c);
   EXPECT_EQ(out.Bytes, expected);
   EXPECT_EQ(out.Bytes.size(),
-            kFoodTableHeaderSize + 4 + kFoodRecordSize + 1 + 14 + 1 + 22);
+            kFoodTableHeaderSize + 4 + 1 + kFoodRecordSize + 1 + 14 + 1 + 22);
 }
 
 TEST(FoodTable, ReadsBackWhatItWrites) {
@@ -128,11 +131,15 @@ TEST(FoodTable, AWrongMagicIsNotATable) {
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     std::vector<uint8_t> changed = bytes;
-    changed[k] ^= 0x20;  // "mTFTBL01", "MtFTBL01", ..., "MTFTBL0\x11"
+    changed[k] ^= 0x20;  // "mTFTBL02", "MtFTBL02", ..., "MTFTBL0\x12"
     const FoodTableRead read = DecodeFoodTable(changed);
     EXPECT_EQ(read.Fault, FoodTableFault::kNotATable);
     EXPECT_TRUE(read.Foods.empty());
   }
+  // A table of the layout before the flags byte.
+  std::vector<uint8_t> older = bytes;
+  older[7] = '1';
+  EXPECT_EQ(DecodeFoodTable(older).Fault, FoodTableFault::kNotATable);
   // A pantry file is records from the first byte.
   const auto record = EncodeFoodRecord(ThreeFoods()[0].Record);
   EXPECT_EQ(DecodeFoodTable(*record).Fault, FoodTableFault::kNotATable);

@@ -27,7 +27,8 @@ std::optional<std::vector<UsdaDescription>> ReadFoodDescriptions(std::string_vie
           error = {line, "the food " + fields[0] + " is described twice"};
           return false;
         }
-        foods.push_back({fields[0], fields[1], fields[2], fields[3]});
+        foods.push_back({fields[0], fields[1], fields[2], fields[3],
+                         fields.size() > 6 && fields[6] == "Y"});
         return true;
       });
   if (!read) return std::nullopt;

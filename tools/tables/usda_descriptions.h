@@ -1,5 +1,5 @@
 // The food descriptions of the Standard Reference (FOOD_DES.txt: NDB_No, FdGrp_Cd,
-// Long_Desc, Shrt_Desc, ...) and its food groups (FD_GROUP.txt: FdGrp_Cd, FdGrp_Desc).
+// Long_Desc, Shrt_Desc, ComName, ManufacName, Survey, ...) and its food groups (FD_GROUP.txt: FdGrp_Cd, FdGrp_Desc).
 #pragma once
 
 #include <map>
@@ -15,6 +15,7 @@ struct UsdaDescription {
   std::string group;  // FdGrp_Cd: "1100"
   std::string longDescription;
   std::string shortDescription;
+  bool survey = false;  // Survey "Y": a food the national food survey uses
 };
 
 // The foods in the file's order. Nothing, with the line, for a line of fewer than four

@@ -81,6 +81,7 @@ std::optional<std::vector<TableFood>> TableFoods(
     }
     TableFood food;
     food.Ndb = static_cast<uint32_t>(std::stoul(description.ndb));
+    food.Flags = description.survey ? kCommonlyEatenFood : 0;
     food.Description = description.longDescription;
     food.Group = group->second;
     if (library.contains(description.ndb)) {
