@@ -16,6 +16,10 @@ constexpr std::string_view kPreparedWords[] = {
     "simmered",   "smoked",     "steamed", "stewed",   "toasted",
 };
 constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
+// Words that say a food stands in for another ("Bacon, meatless", "Wine,
+// non-alcoholic"): it comes after the food itself.
+constexpr std::string_view kStandInWords[] = {"imitation", "meatless", "non",
+                                              "replacement", "substitute"};
 
 // "Raw" tells the plain food wherever it stands; the other plain words only where they
 // describe the food itself, next to its name ("Milk, whole, ..."), not a part or a cut
@@ -67,6 +71,7 @@ uint8_t KindOf(std::string_view word) {
   if (IsOneOf(word, kPreparedWords)) return kPreparedWord;
   if (word == "raw") return kRawWord;
   if (IsOneOf(word, kPlainWords)) return kPlainWord;
+  if (IsOneOf(word, kStandInWords)) return kStandInWord;
   return kOrdinaryWord;
 }
 
@@ -118,9 +123,11 @@ TypedWord Typed(const std::vector<std::string>& words, const std::string& typed)
 struct Rank {
   int groupOnly = 0;  // typed words found only in the food group
   int partial = 0;    // typed words that only begin a word ("appl", or "milk" of milkfat)
-  int headMissed = 0;  // the description's first word is none the person typed
+  int headMissed = 0;  // neither the description's nor the name's first word is typed
+  int uncommon = 0;    // not a commonly eaten food
   int sideGroup = 0;   // a group of dishes, processed meats or special diets
   int branded = 0;     // a maker's food
+  int standIn = 0;     // words of a stand-in the person did not type
   int headOther = 0;   // words of the first part not typed ("Apple juice" for "apple")
   int prepared = 0;    // cooking and keeping words the person did not type
   int plain = 0;       // raw, whole, plain, fresh near the front, counted negative
@@ -129,17 +136,22 @@ struct Rank {
   uint32_t ndb = 0;
 
   auto Key() const {
-    return std::tie(groupOnly, partial, headMissed, sideGroup, branded, headOther,
-                    prepared, plain, segments, otherWords, ndb);
+    return std::tie(groupOnly, partial, headMissed, uncommon, sideGroup, branded, standIn,
+                    headOther, prepared, plain, segments, otherWords, ndb);
   }
 };
 
 Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& typed) {
   const FoodWord* first = index.FoodWords.data() + index.FirstWord[food];
   const FoodWord* last = index.FoodWords.data() + index.FirstWord[food + 1];
+  const uint8_t traits = index.FoodTraits[food];
   auto typedBegins = [&](uint32_t word) {
     return std::any_of(typed.begin(), typed.end(),
                        [&](const TypedWord& t) { return t.Begins(word); });
+  };
+  auto typedWhole = [&](const FoodWord& word) {
+    return std::any_of(typed.begin(), typed.end(),
+                       [&](const TypedWord& t) { return t.IsWhole(word.Word); });
   };
   Rank rank;
   for (const TypedWord& t : typed) {
@@ -152,18 +164,26 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& type
     rank.groupOnly += !inText;
     rank.partial += !whole;
   }
-  rank.headMissed = 1;
+  // The name drops the class word a description may begin with ("Alcoholic beverage,
+  // beer, light" is "Beer, light"), but a maker's food is named by its product, which
+  // is seldom the food the person means ("Cheddar Cheese Soup" for "cheddar").
+  const FoodWord* name = std::find_if(
+      first, last, [](const FoodWord& w) { return w.Place == WordPlace::kName; });
+  const bool headTyped =
+      (first != last && first->Place == WordPlace::kDescription && typedWhole(*first)) ||
+      ((traits & kBrandedFood) == 0 && name != last && typedWhole(*name));
+  rank.headMissed = !headTyped;
   for (const FoodWord* w = first; w != last && w->Place == WordPlace::kDescription; ++w) {
     const bool isTyped = typedBegins(w->Word);
-    if (w == first && isTyped) rank.headMissed = 0;
     const uint8_t kind = index.WordKind[w->Word];
+    rank.standIn += kind == kStandInWord && !isTyped;
     rank.headOther += w->Segment == 0 && !isTyped;
     rank.prepared += kind == kPreparedWord && !isTyped;
     rank.plain -= kind == kRawWord || (kind == kPlainWord && w->Segment < kPlainSegments);
     rank.otherWords += !isTyped;
     rank.segments = w->Segment + 1;
   }
-  const uint8_t traits = index.FoodTraits[food];
+  rank.uncommon = (traits & kCommonFood) == 0;
   rank.sideGroup = (traits & kSideGroupFood) != 0;
   rank.branded = (traits & kBrandedFood) != 0;
   rank.ndb = index.Foods[food].Ndb;
@@ -205,7 +225,8 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   for (const TableFood& food : index.Foods) {
     index.FirstWord.push_back(static_cast<uint32_t>(index.FoodWords.size()));
     index.FoodTraits.push_back((IsOneOf(food.Group, kSideGroups) ? kSideGroupFood : 0) |
-                               (IsBranded(food.Description) ? kBrandedFood : 0));
+                               (IsBranded(food.Description) ? kBrandedFood : 0) |
+                               (food.Flags & kCommonlyEatenFood ? kCommonFood : 0));
     ForEachWord(food.Description, add(WordPlace::kDescription));
     ForEachWord(food.Record.Name.str(), add(WordPlace::kName));
     ForEachWord(food.Group, add(WordPlace::kGroup));

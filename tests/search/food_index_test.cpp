@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 
 // Foods of the USDA table as it describes them (NDB number, group, long description),
 // with names in the style of the program's; an empty name is the description's first
-// 25 characters.
+// 25 characters. All but kNotCommonlyEaten are commonly eaten, as in the table.
 struct FixtureFood {
   uint32_t ndb;
   const char* group;
@@ -36,6 +37,9 @@ constexpr char kBaked[] = "Baked Products";
 constexpr char kSnacks[] = "Snacks";
 constexpr char kMeals[] = "Meals, Entrees, and Side Dishes";
 constexpr char kFastFoods[] = "Fast Foods";
+constexpr char kBeverages[] = "Beverages";
+constexpr char kPork[] = "Pork Products";
+constexpr char kGrains[] = "Cereal Grains and Pasta";
 
 const FixtureFood kFixture[] = {
     {11241, kVegetables, "Kohlrabi, raw", "Kohlrabi, raw"},
@@ -59,6 +63,7 @@ const FixtureFood kFixture[] = {
      "Milk, chocolate, fluid, commercial, whole, with added vitamin A and vitamin D",
      "Milk, chocolate, whole"},
     {1109, kDairy, "Milk, sheep, fluid", "Milk, sheep"},
+    {1089, kDairy, "Milk, low sodium, fluid", "Milk, low sodium"},
     {1110, kDairy, "Milk shakes, thick chocolate", "Milk shake, chocolate"},
     {1211, kDairy, "Milk, whole, 3.25% milkfat, without added vitamin A and vitamin D",
      "Milk, whole, no vit A, D"},
@@ -126,13 +131,29 @@ const FixtureFood kFixture[] = {
     {11124, kVegetables, "Carrots, raw", "Carrot, raw"},
     {11130, kVegetables, "Carrots, frozen, unprepared", "Carrots, frz"},
     {16098, kLegumes, "Peanut butter, smooth style, with salt", "Peanut butter, smooth"},
+    {14006, kBeverages, "Alcoholic beverage, beer, light", "Beer, light"},
+    {7003, kSausages, "Beerwurst, beer salami, pork", "Beerwurst, pork"},
+    {16104, kLegumes, "Bacon, meatless", "Bacon, meatless"},
+    {10862, kPork, "Pork, cured, bacon, pre-sliced, cooked, pan-fried", "Bacon, ckd"},
+    {15087, kFish, "Fish, salmon, sockeye, canned, drained solids", "Salmon, sockeye, cnd"},
+    {15076, kFish, "Fish, salmon, Atlantic, wild, raw", "Salmon,Atlantic,wild,raw"},
+    {20045, kGrains, "Rice, white, long-grain, regular, cooked, enriched",
+     "Rice, white, ckd"},
+    {20054, kGrains, "Rice, white, glutinous, raw", "Rice,white,glutinous,raw"},
 };
+
+const uint32_t kNotCommonlyEaten[] = {11793, 1109,  1110,  15053, 9500, 9504,  18240, 6038,
+                                      28049, 7933,  7935,  21434, 7003, 15076, 20054};
 
 std::vector<TableFood> FixtureFoods() {
   std::vector<TableFood> foods;
   for (const FixtureFood& f : kFixture) {
     TableFood food;
     food.Ndb = f.ndb;
+    food.Flags = std::find(std::begin(kNotCommonlyEaten), std::end(kNotCommonlyEaten),
+                           f.ndb) == std::end(kNotCommonlyEaten)
+                     ? kCommonlyEatenFood
+                     : 0;
     food.Description = f.description;
     food.Group = f.group;
     food.Record.Name = *f.name ? std::string(f.name) : std::string(f.description);
@@ -186,7 +207,7 @@ TEST(FoodSearch, EveryTypedWordBeginsAWordOfTheDescriptionGroupOrName) {
       {"kohlrabi salt with", {11242, 11793}},  // "with" begins "without" too
       {"rstd", {5060, 5064}},                  // only in the names
       {"snacks", {8510, 19400}},               // the group; one description says it too
-      {"legume", {16098}},                     // the group alone
+      {"legume", {16098, 16104}},              // the group alone
       {"2 milkfat", {1077, 1079, 1211}},       // "2%", and the "25" of "3.25%"
       {"1 milkfat", {1082}},
       {"campbell's", {6038}},
@@ -220,8 +241,37 @@ const FirstResult kFirstResults[] = {
     {"carrot", 11124},                 // Carrots, raw
 };
 
-void ExpectFirstResults(const FoodIndex& index) {
-  for (const FirstResult& c : kFirstResults) {
+// Everyday searches, on the shipped table only.
+const FirstResult kEverydayFirstResults[] = {
+    {"orange", 9200},          // Oranges, raw, all commercial varieties
+    {"orange juice", 9206},    // Orange juice, raw
+    {"chicken breast", 5057},  // Chicken, broilers or fryers, breast, meat and skin, raw
+    {"ground beef", 23557},    // Beef, ground, 95% lean meat / 5% fat, raw
+    {"pork chop", 10066},  // Pork, fresh, loin, top loin (chops), boneless, ... lean only, raw
+    {"bacon", 10862},      // Pork, cured, bacon, pre-sliced, cooked, pan-fried
+    {"salmon", 15083},     // Fish, salmon, pink, raw
+    {"shrimp", 15149},     // Crustaceans, shrimp, mixed species, raw
+    {"potato", 11352},     // Potato, flesh and skin, raw
+    {"lettuce", 11253},    // Lettuce, green leaf, raw
+    {"spinach", 11457},    // Spinach, raw
+    {"broccoli", 11090},   // Broccoli, raw
+    {"beans", 11052},      // Beans, snap, green, raw
+    {"yogurt", 1116},      // Yogurt, plain, whole milk, 8 grams protein per 8 ounce
+    {"honey", 19296},      // Honey
+    {"ham", 10136},  // Pork, cured, ham, boneless, regular (approximately 11% fat), roasted
+    {"turkey", 5167},         // Turkey, whole, meat only, raw
+    {"onion", 11282},         // Onions, raw
+    {"corn", 11167},          // Corn, sweet, yellow, raw
+    {"grapes", 9131},         // Grapes, american type (slip skin), raw
+    {"strawberries", 9316},   // Strawberries, raw
+    {"avocado", 9037},        // Avocados, raw, all commercial varieties
+    {"ice cream", 19095},     // Ice creams, vanilla
+    {"lemon", 9150},          // Lemons, raw, without peel
+    {"olive oil", 4053},      // Oil, olive, salad or cooking
+};
+
+void ExpectFirstResults(const FoodIndex& index, std::span<const FirstResult> cases) {
+  for (const FirstResult& c : cases) {
     SCOPED_TRACE(c.typed);
     const std::vector<uint32_t> found = Found(index, c.typed);
     ASSERT_FALSE(found.empty());
@@ -230,7 +280,7 @@ void ExpectFirstResults(const FoodIndex& index) {
 }
 
 TEST(FoodSearch, TheFoodAPersonMostLikelyMeansComesFirst) {
-  ExpectFirstResults(Fixture());
+  ExpectFirstResults(Fixture(), kFirstResults);
 }
 
 TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
@@ -243,13 +293,18 @@ TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
       {"a word begun, not whole", "pea", 11304, 9252},
       {"a typed word whole with its plural", "apple", 9003, 9019},
       {"the first word typed", "apple", 9003, 18240},
+      {"the name's first word typed", "beer", 14006, 7003},  // not "Beerwurst"
+      {"a commonly eaten food", "salmon", 15087, 15076},
+      {"a commonly eaten food", "rice", 20045, 20054},
       {"a group of dishes or processed foods", "chicken breast roasted", 5064, 7933},
       {"a baby food", "apple", 9003, 3115},
       {"a maker's food", "cheddar", 1260, 28049},
+      {"a maker's food named by its product", "cheddar", 1009, 6038},
+      {"a stand-in", "bacon", 10862, 16104},
       {"more words in the food's first part", "milk", 1077, 1110},
       {"cooked or kept", "kohlrabi", 11241, 11242},
-      {"plain near the front", "milk", 1077, 1109},
-      {"plain far back does not count", "milk", 1109, 1230},
+      {"plain near the front", "milk", 1077, 1089},
+      {"plain far back does not count", "milk", 1089, 1230},
       {"raw anywhere", "chicken breast", 5057, 5358},
       {"fewer parts", "egg", 1124, 1138},
       {"fewer other words", "chicken breast roasted", 5064, 5060},
@@ -292,7 +347,9 @@ TEST(FoodSearch, TheShippedTableRanksLikeTheFixture) {
   FoodTableRead read = DecodeFoodTable(bytes);
   ASSERT_EQ(read.Fault, FoodTableFault::kNone);
   ASSERT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
-  ExpectFirstResults(BuildFoodIndex(std::move(read.Foods)));
+  const FoodIndex index = BuildFoodIndex(std::move(read.Foods));
+  ExpectFirstResults(index, kFirstResults);
+  ExpectFirstResults(index, kEverydayFirstResults);
 }
 
 }  // namespace
