@@ -34,6 +34,8 @@ done
 [ "$("$root/bin/menutrove" --version)" = "$version" ] || fail "the packaged program's version"
 env -u MENUTROVE_DATA "$root/bin/menutrove" --help | grep -qF "(now $root/share/menutrove)" ||
   fail "the unpacked program does not use its own data: $(env -u MENUTROVE_DATA "$root/bin/menutrove" --help | grep MENUTROVE_DATA)"
-"$root/bin/menutrove-foods" to-csv "$root/share/menutrove/sample.flb" | head -n 1 |
-  grep -q '^Name,Serving,Calories' || fail "the packaged tool does not read sample.flb"
+# Into a file first: with pipefail, head closing the pipe early would fail the tool.
+"$root/bin/menutrove-foods" to-csv "$root/share/menutrove/sample.flb" "$OUT/sample.csv" &&
+  head -n 1 "$OUT/sample.csv" | grep -q '^Name,Serving,Calories' ||
+  fail "the packaged tool does not read sample.flb"
 echo "package $version: $(dpkg-deb -c "$deb" | wc -l) entries"
