@@ -20,6 +20,12 @@ constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
 // non-alcoholic"): it comes after the food itself.
 constexpr std::string_view kStandInWords[] = {"imitation", "meatless", "non",
                                               "replacement", "substitute"};
+// Organs and other by-products of an animal ("Chicken, liver, ...", "Beef, variety meats
+// and by-products, tripe, ..."): asked for by name, they come after the meat itself.
+constexpr std::string_view kByProductWords[] = {
+    "backfat",     "brain",    "brains", "chitterlings", "ears",     "feet",   "giblets",
+    "gizzard",     "gizzards", "liver",  "lungs",        "pancreas", "spleen", "stomach",
+    "sweetbreads", "tail",     "thymus", "tongue",       "tripe"};
 
 // "Raw" tells the plain food wherever it stands; the other plain words only where they
 // describe the food itself, next to its name ("Milk, whole, ..."), not a part or a cut
@@ -71,7 +77,7 @@ uint8_t KindOf(std::string_view word) {
   if (IsOneOf(word, kPreparedWords)) return kPreparedWord;
   if (word == "raw") return kRawWord;
   if (IsOneOf(word, kPlainWords)) return kPlainWord;
-  if (IsOneOf(word, kStandInWords)) return kStandInWord;
+  if (IsOneOf(word, kStandInWords) || IsOneOf(word, kByProductWords)) return kStandInWord;
   return kOrdinaryWord;
 }
 

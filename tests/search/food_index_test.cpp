@@ -135,15 +135,16 @@ const FixtureFood kFixture[] = {
     {7003, kSausages, "Beerwurst, beer salami, pork", "Beerwurst, pork"},
     {16104, kLegumes, "Bacon, meatless", "Bacon, meatless"},
     {10862, kPork, "Pork, cured, bacon, pre-sliced, cooked, pan-fried", "Bacon, ckd"},
-    {15087, kFish, "Fish, salmon, sockeye, canned, drained solids", "Salmon, sockeye, cnd"},
+    {15087, kFish, "Fish, salmon, sockeye, canned, drained solids",
+     "Salmon, sockeye, cnd"},
     {15076, kFish, "Fish, salmon, Atlantic, wild, raw", "Salmon,Atlantic,wild,raw"},
     {20045, kGrains, "Rice, white, long-grain, regular, cooked, enriched",
      "Rice, white, ckd"},
     {20054, kGrains, "Rice, white, glutinous, raw", "Rice,white,glutinous,raw"},
 };
 
-const uint32_t kNotCommonlyEaten[] = {11793, 1109,  1110,  15053, 9500, 9504,  18240, 6038,
-                                      28049, 7933,  7935,  21434, 7003, 15076, 20054};
+const uint32_t kNotCommonlyEaten[] = {11793, 1109, 1110, 15053, 9500, 9504,  18240, 6038,
+                                      28049, 7933, 7935, 21434, 7003, 15076, 20054};
 
 std::vector<TableFood> FixtureFoods() {
   std::vector<TableFood> foods;
@@ -243,31 +244,35 @@ const FirstResult kFirstResults[] = {
 
 // Everyday searches, on the shipped table only.
 const FirstResult kEverydayFirstResults[] = {
-    {"orange", 9200},          // Oranges, raw, all commercial varieties
-    {"orange juice", 9206},    // Orange juice, raw
+    {"orange", 9200},        // Oranges, raw, all commercial varieties
+    {"orange juice", 9206},  // Orange juice, raw
+    {"chicken", 5011},  // Chicken, broilers or fryers, meat only, raw (not its liver)
+    {"beef", 23557},    // Beef, ground, 95% lean meat / 5% fat, raw (not its tripe)
     {"chicken breast", 5057},  // Chicken, broilers or fryers, breast, meat and skin, raw
     {"ground beef", 23557},    // Beef, ground, 95% lean meat / 5% fat, raw
-    {"pork chop", 10066},  // Pork, fresh, loin, top loin (chops), boneless, ... lean only, raw
-    {"bacon", 10862},      // Pork, cured, bacon, pre-sliced, cooked, pan-fried
-    {"salmon", 15083},     // Fish, salmon, pink, raw
-    {"shrimp", 15149},     // Crustaceans, shrimp, mixed species, raw
-    {"potato", 11352},     // Potato, flesh and skin, raw
-    {"lettuce", 11253},    // Lettuce, green leaf, raw
-    {"spinach", 11457},    // Spinach, raw
-    {"broccoli", 11090},   // Broccoli, raw
-    {"beans", 11052},      // Beans, snap, green, raw
-    {"yogurt", 1116},      // Yogurt, plain, whole milk, 8 grams protein per 8 ounce
-    {"honey", 19296},      // Honey
-    {"ham", 10136},  // Pork, cured, ham, boneless, regular (approximately 11% fat), roasted
-    {"turkey", 5167},         // Turkey, whole, meat only, raw
-    {"onion", 11282},         // Onions, raw
-    {"corn", 11167},          // Corn, sweet, yellow, raw
-    {"grapes", 9131},         // Grapes, american type (slip skin), raw
-    {"strawberries", 9316},   // Strawberries, raw
-    {"avocado", 9037},        // Avocados, raw, all commercial varieties
-    {"ice cream", 19095},     // Ice creams, vanilla
-    {"lemon", 9150},          // Lemons, raw, without peel
-    {"olive oil", 4053},      // Oil, olive, salad or cooking
+    {"pork chop",
+     10066},  // Pork, fresh, loin, top loin (chops), boneless, ... lean only, raw
+    {"bacon", 10862},     // Pork, cured, bacon, pre-sliced, cooked, pan-fried
+    {"salmon", 15083},    // Fish, salmon, pink, raw
+    {"shrimp", 15149},    // Crustaceans, shrimp, mixed species, raw
+    {"potato", 11352},    // Potato, flesh and skin, raw
+    {"lettuce", 11253},   // Lettuce, green leaf, raw
+    {"spinach", 11457},   // Spinach, raw
+    {"broccoli", 11090},  // Broccoli, raw
+    {"beans", 11052},     // Beans, snap, green, raw
+    {"yogurt", 1116},     // Yogurt, plain, whole milk, 8 grams protein per 8 ounce
+    {"honey", 19296},     // Honey
+    {"ham",
+     10136},  // Pork, cured, ham, boneless, regular (approximately 11% fat), roasted
+    {"turkey", 5167},        // Turkey, whole, meat only, raw
+    {"onion", 11282},        // Onions, raw
+    {"corn", 11167},         // Corn, sweet, yellow, raw
+    {"grapes", 9131},        // Grapes, american type (slip skin), raw
+    {"strawberries", 9316},  // Strawberries, raw
+    {"avocado", 9037},       // Avocados, raw, all commercial varieties
+    {"ice cream", 19095},    // Ice creams, vanilla
+    {"lemon", 9150},         // Lemons, raw, without peel
+    {"olive oil", 4053},     // Oil, olive, salad or cooking
 };
 
 void ExpectFirstResults(const FoodIndex& index, std::span<const FirstResult> cases) {
