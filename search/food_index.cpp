@@ -97,14 +97,17 @@ bool IsBranded(std::string_view description) {
 }
 
 // One typed word: the run of table words it begins, and the table words it is whole
-// (itself, or itself with a plural ending).
+// (itself, itself with a plural ending, or, typed as a plural, its singular: "eggs" is
+// the table's "egg").
 struct TypedWord {
   uint32_t first = 0, last = 0;  // [first, last)
-  std::array<int64_t, 3> whole{-1, -1, -1};
+  std::array<int64_t, 5> whole{-1, -1, -1, -1, -1};
   bool Begins(uint32_t word) const { return word >= first && word < last; }
   bool IsWhole(uint32_t word) const {
     return std::find(whole.begin(), whole.end(), word) != whole.end();
   }
+  // The typed word finds a word it begins or is whole.
+  bool Finds(uint32_t word) const { return Begins(word) || IsWhole(word); }
 };
 
 int64_t WordId(const std::vector<std::string>& words, const std::string& word) {
@@ -120,8 +123,12 @@ TypedWord Typed(const std::vector<std::string>& words, const std::string& typed)
   TypedWord t;
   t.first = static_cast<uint32_t>(from - words.begin());
   t.last = static_cast<uint32_t>(to - words.begin());
+  const auto without = [&](std::string_view ending) -> int64_t {
+    if (typed.size() < ending.size() + 3 || !typed.ends_with(ending)) return -1;
+    return WordId(words, typed.substr(0, typed.size() - ending.size()));
+  };
   t.whole = {WordId(words, typed), WordId(words, typed + "s"),
-             WordId(words, typed + "es")};
+             WordId(words, typed + "es"), without("s"), without("es")};
   return t;
 }
 
@@ -153,7 +160,7 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& type
   const uint8_t traits = index.FoodTraits[food];
   auto typedBegins = [&](uint32_t word) {
     return std::any_of(typed.begin(), typed.end(),
-                       [&](const TypedWord& t) { return t.Begins(word); });
+                       [&](const TypedWord& t) { return t.Finds(word); });
   };
   auto typedWhole = [&](const FoodWord& word) {
     return std::any_of(typed.begin(), typed.end(),
@@ -163,7 +170,7 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<TypedWord>& type
   for (const TypedWord& t : typed) {
     bool inText = false, whole = false;
     for (const FoodWord* w = first; w != last; ++w) {
-      if (!t.Begins(w->Word)) continue;
+      if (!t.Finds(w->Word)) continue;
       inText = inText || w->Place != WordPlace::kGroup;
       whole = whole || (w->Place == WordPlace::kDescription && t.IsWhole(w->Word));
     }
@@ -200,7 +207,7 @@ bool Matches(const FoodIndex& index, int food, const std::vector<TypedWord>& typ
   const FoodWord* first = index.FoodWords.data() + index.FirstWord[food];
   const FoodWord* last = index.FoodWords.data() + index.FirstWord[food + 1];
   return std::all_of(typed.begin(), typed.end(), [&](const TypedWord& t) {
-    return std::any_of(first, last, [&](const FoodWord& w) { return t.Begins(w.Word); });
+    return std::any_of(first, last, [&](const FoodWord& w) { return t.Finds(w.Word); });
   });
 }
 
@@ -259,7 +266,11 @@ std::vector<int> SearchFoods(const FoodIndex& index, std::string_view typedText)
   std::vector<TypedWord> typed;
   for (const std::string& word : SearchWords(typedText)) {
     typed.push_back(Typed(index.Words, word));
-    if (typed.back().first == typed.back().last) return {};
+    const TypedWord& t = typed.back();
+    const bool findsNone =
+        t.first == t.last &&
+        std::all_of(t.whole.begin(), t.whole.end(), [](int64_t w) { return w < 0; });
+    if (findsNone) return {};
   }
   if (typed.empty()) return {};
   std::vector<std::pair<Rank, int>> found;

@@ -213,6 +213,9 @@ TEST(FoodSearch, EveryTypedWordBeginsAWordOfTheDescriptionGroupOrName) {
       {"1 milkfat", {1082}},
       {"campbell's", {6038}},
       {"kohlrabi eggplant", {}},
+      {"whole eggs raw", {1123, 1138}},  // a typed plural finds the singular "egg"
+      {"breasts rstd", {5060, 5064}},
+      {"eggs yolk", {1125}},
       {"", {}},
       {" , ", {}},
   };
@@ -233,6 +236,7 @@ const FirstResult kFirstResults[] = {
     {"milk", 1077},       // Milk, whole, 3.25% milkfat
     {"apple", 9003},      // Apples, raw, with skin
     {"egg", 1123},        // Egg, whole, raw, fresh
+    {"eggs", 1123},
     {"ched chee", 1009},  // Cheese, cheddar
     {"cheddar", 1009},
     {"chicken breast roasted", 5064},  // Chicken, broilers or fryers, breast, meat only
