@@ -26,6 +26,8 @@ struct Part {
   std::string key;      // the part's identity: lower-case text
   Role role = Role::kStrong;
   int priority = 0;  // lower is kept first
+  bool usual = false;  // says the food is of the common kind ("all grades", "fresh")
+  bool ruled = false;  // written by a rule: says how the food is ("lean"), not what
 };
 
 // The parts of a description, the head first, then in the description's order.

@@ -98,7 +98,7 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
       {{"Chicken, broilers or fryers, breast, meat only, cooked, roasted",
         "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted",
         "Chicken, broilers or fryers, breast, meat only, raw"},
-       {"Chicken, brst, rstd", "Chicken,brst,w/ skin,rstd", "Chicken, brst, raw"}},
+       {"Chicken, brst, rstd", "Chicken, brst, w/sk, rstd", "Chicken, brst, raw"}},
       {{"Cheese, mexican, queso asadero", "Cheese, mexican, queso chihuahua",
         "Cheese, mexican, blend, reduced fat"},
        {"Cheese, queso asadero", "Cheese, queso chihuahua", "Cheese, mexican, blend"}},
