@@ -47,8 +47,8 @@ constexpr PartRule kPartRules[] = {
     {"omelet", "", Role::kState},
     // Parts written shorter or plainer.
     {"strained", "str", Role::kStrong},
-    {"with salt", "salted", Role::kStrong},
-    {"with salt added", "salted", Role::kStrong},
+    {"with salt", "salted", Role::kStrong, "salt"},
+    {"with salt added", "salted", Role::kStrong, "salt"},
     {"prepared with water", "with water", Role::kStrong},
     {"prepared with equal volume water", "with water", Role::kStrong},
     {"prepared with equal volume milk", "with milk", Role::kStrong},
@@ -158,6 +158,7 @@ constexpr std::string_view kClassHeads[] = {
     "sweeteners",
     "fast foods",
     "fast food",
+    "infant formula",  // each of the table's is a maker's: "MEAD JOHNSON, ENFAMIL"
 };
 
 // Words as the servings question writes them out, and the shipped names' own. Only a
@@ -181,6 +182,9 @@ constexpr WordRule kCompactWords[] = {
     {"chocolate", "choc"},
     {"with added", "w/"},
     {"without added", "w/o"},
+    {"crm of", "crm"},
+    {"immature seeds", "immature"},
+    {"mature seeds", "mature"},
     {"with skin", "w/sk"},
     {"without skin", "w/o sk"},
     {"with", "w/"},
@@ -194,6 +198,7 @@ constexpr WordRule kCompactWords[] = {
     {"original", "orig"},
     {"flavored", "flav"},
     {"concentrate", "conc"},
+    {"liquid", "liq"},
     {"medium", "med"},
     {"large", "lg"},
     {"small", "sm"},
@@ -209,6 +214,10 @@ constexpr WordRule kCompactWords[] = {
     {"product", "prod."},
     {"pasteurized process", "process"},
 };
+
+// Words that end a meat cut's name and tell nothing beside it.
+constexpr std::string_view kCutWords[] = {"steak",  "steaks",      "roast",      "roasts",
+                                          "chops",  "steak/roast", "roast/filet"};
 
 // Capitals kept: initials and acronyms.
 constexpr std::string_view kAcronyms[] = {"USDA", "NFS",    "BBQ",  "DHA", "ARA", "KFC",
@@ -305,8 +314,8 @@ std::string ReplaceWords(std::string_view text, std::span<const WordRule> rules,
   return out;
 }
 
-// The description's comma-separated parts, commas inside parentheses kept, and what
-// stands in parentheses as parts of its own after the part it was in.
+// The description's comma-separated parts, and what stands in parentheses as parts of
+// its own after the part it was in, one for each item of a list there.
 struct RawPart {
   std::string text;
   bool remark;
@@ -315,12 +324,20 @@ std::vector<RawPart> SplitDescription(std::string_view description) {
   std::vector<RawPart> parts;
   std::string outside, inside;
   int depth = 0;
+  // The last item of a list loses its "and": "with egg, cheese, and bacon".
+  const auto item = [](std::string_view text) {
+    std::string tidy = Tidy(text);
+    for (std::string_view joint : {"and ", "or "}) {
+      if (tidy.starts_with(joint)) tidy.erase(0, joint.size());
+    }
+    return tidy;
+  };
   const auto endPart = [&] {
-    const std::string text = Tidy(outside);
+    const std::string text = item(outside);
     if (!text.empty()) parts.push_back({text, false});
     for (std::string_view remark = inside; !remark.empty();) {
       const size_t bar = remark.find('\x01');
-      const std::string piece = Tidy(remark.substr(0, bar));
+      const std::string piece = item(remark.substr(0, bar));
       if (!piece.empty()) parts.push_back({piece, true});
       remark = bar == std::string_view::npos ? "" : remark.substr(bar + 1);
     }
@@ -334,6 +351,11 @@ std::vector<RawPart> SplitDescription(std::string_view description) {
     }
     if (c == ')' && depth > 0) {
       --depth;
+      continue;
+    }
+    // A remark's own list is parts of its own: "(chicken, pork, beef)".
+    if ((c == ',' || c == ';') && depth > 0) {
+      inside += '\x01';
       continue;
     }
     if ((c == ',' || c == ';') && depth == 0) {
@@ -426,6 +448,22 @@ std::string FittedHead(const std::string& text) {
   return fitted.substr(0, kNameCapacity);
 }
 
+// A meat cut without the word that says it is one, which the cut's name says already:
+// "tri-tip roast" is tri-tip, "t-bone steak" t-bone; not "pot roast" nor "roast or
+// steak".
+std::string WithoutCutWord(const std::string& text) {
+  std::vector<std::string> words = WordsOf(text);
+  if (words.size() < 2 ||
+      std::find(std::begin(kCutWords), std::end(kCutWords), words.back()) ==
+          std::end(kCutWords)) {
+    return text;
+  }
+  words.pop_back();
+  std::string rest;
+  for (const auto& word : words) rest += (rest.empty() ? "" : " ") + word;
+  return rest.size() < 5 || Hangs(words.back()) ? text : rest;
+}
+
 // "Babyfood, fruit, applesauce": the kind of baby food tells less than the food.
 bool IsBabyfoodKind(const std::string& head, const std::string& part) {
   if (Lower(head) != "babyfood") return false;
@@ -445,7 +483,7 @@ constexpr int kProductLine = 10;
 bool Hangs(const std::string& word) {
   for (std::string_view joint :
        {"with", "w/", "without", "w/o",  "and", "&",   "or", "of", "from", "in", "to",
-        "for",  "-",  "--",      "made", "a",   "the", "as", "on", "at",   "by", "per"}) {
+        "for",  "-",  "--",      "made", "a",   "the", "as", "on", "at",   "by", "per", "than", "no", "not"}) {
     if (word == joint) return true;
   }
   return false;
@@ -506,6 +544,8 @@ std::vector<Part> PartsOf(std::string_view description,
       std::string& into = w < words ? maker : food;
       into += (into.empty() ? "" : " ") + all[w];
     }
+    // "GERBER GOOD START 2" is all the maker's.
+    if (std::none_of(food.begin(), food.end(), IsLetter)) food.clear();
     const auto line = firstParts.find(raw[0].text);
     const bool productLine = line != firstParts.end() && line->second >= kProductLine;
     if (!food.empty() && !productLine) {
@@ -543,6 +583,7 @@ std::vector<Part> PartsOf(std::string_view description,
     part.text = text;
     part.compact = rule && !rule->compact.empty() ? std::string(rule->compact)
                                                   : ReplaceWords(text, kCompactWords, false);
+    if (k > 0) part.compact = WithoutCutWord(part.compact);
     if (k == 0) {
       part.text = FittedHead(part.text);
       part.compact = FittedHead(part.compact);
@@ -551,16 +592,19 @@ std::vector<Part> PartsOf(std::string_view description,
     if (part.role == Role::kState) lastState = static_cast<int>(parts.size());
     parts.push_back(std::move(part));
   }
-  // One state: the last. "cooked, boiled" is ckd once; an earlier state that says
-  // something else ("frozen, baked, heated") is an ordinary part.
+  // One state: the last. "cooked, boiled" is ckd once, and "cooked" beside "braised"
+  // says nothing more; an earlier state that says something else ("frozen, baked,
+  // heated") is an ordinary part.
+  std::vector<Part> kept;
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
-    if (part.role != Role::kState || k == lastState) continue;
-    // "cooked" beside "braised" says nothing more.
-    const bool said = part.key == "ckd" || part.key == parts[lastState].key;
-    part.role = said ? Role::kWeak : Role::kStrong;
-    part.usual = said;
+    if (part.role == Role::kState && k != lastState) {
+      if (part.key == "ckd" || part.key == parts[lastState].key) continue;
+      part.role = Role::kStrong;
+    }
+    kept.push_back(std::move(part));
   }
+  parts = std::move(kept);
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
     part.priority = part.role == Role::kHead     ? 0

@@ -26,12 +26,13 @@ struct Naming {
 
 constexpr int kAll = 1000;
 
-// The first `count` words of a part, without a word left hanging at the end.
+// The first `count` words of a part, without a word left hanging at the end ("with
+// lauric acid oil" has none of one word).
 std::string FirstWords(const std::string& text, int count) {
   if (count >= kAll) return text;
   std::vector<std::string> words = WordsOf(text);
   words.resize(std::min<size_t>(words.size(), count));
-  while (words.size() > 1 && Hangs(words.back())) words.pop_back();
+  while (!words.empty() && Hangs(words.back())) words.pop_back();
   std::string out;
   for (const auto& word : words) out += (out.empty() ? "" : " ") + word;
   return out;
@@ -85,7 +86,10 @@ bool SaidWithin(const Naming& food, const std::vector<int>& chosen, size_t k) {
   return false;
 }
 
-std::string Render(const Naming& food, const std::vector<int>& chosen, int level) {
+// The name of the chosen parts at a level; at the compact levels the parts marked plain
+// are written as they stand.
+std::string Render(const Naming& food, const std::vector<int>& chosen, int level,
+                   const std::vector<bool>& plain = {}) {
   const bool compact = level >= 1;
   std::vector<bool> written(food.parts.size());
   for (size_t k = 0; k < food.parts.size(); ++k) {
@@ -104,7 +108,13 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
     if (!written[k] || k == joined) continue;
     // The servings question reads ", str" as strained: that blank stays.
     if (!text.empty()) text += level >= 2 && food.parts[k].text != "str" ? "," : ", ";
-    text += FirstWords(compact ? food.parts[k].compact : food.parts[k].text, chosen[k]);
+    const bool short_ = compact && (plain.empty() || !plain[k]);
+    std::string words =
+        FirstWords(short_ ? food.parts[k].compact : food.parts[k].text, chosen[k]);
+    // No blank after a comma, nor after "w/": "Soup,crm chicken,w/milk".
+    for (size_t at = 0; level >= 2 && (at = words.find("w/ ", at)) != std::string::npos;)
+      words.erase(at + 2, 1);
+    text += words;
   }
   return text;
 }
@@ -118,6 +128,20 @@ int FittingLevel(const Naming& food, const std::vector<int>& chosen, size_t capa
 }
 bool Fits(const Naming& food, const std::vector<int>& chosen, size_t capacity) {
   return FittingLevel(food, chosen, capacity) >= 0;
+}
+
+// The name of the chosen parts at the lowest level they fit, with the shorter words
+// only where they are needed: each part in turn is written as it stands while the name
+// still fits ("Yellow beans, ckd, salted", not "salt").
+std::string Written(const Naming& food, const std::vector<int>& chosen, size_t capacity) {
+  const int level = std::max(0, FittingLevel(food, chosen, capacity));
+  std::vector<bool> plain(food.parts.size());
+  for (size_t k = 0; level >= 1 && k < food.parts.size(); ++k) {
+    if (chosen[k] == 0) continue;
+    plain[k] = true;
+    if (Render(food, chosen, level, plain).size() > capacity) plain[k] = false;
+  }
+  return Render(food, chosen, level, plain);
 }
 
 // The parts chosen in this order, each while it fits. A part of four words or more that
@@ -194,7 +218,7 @@ void Build(Naming& food, size_t capacity = kNameCapacity) {
     if (allKept) break;
   }
   food.chosen = chosen;
-  food.name = Render(food, chosen, std::max(0, FittingLevel(food, chosen, capacity)));
+  food.name = Written(food, chosen, capacity);
   if (food.name.size() > capacity) food.name.resize(capacity);
 }
 
@@ -245,21 +269,27 @@ std::vector<int> Distinguishing(const Naming& food,
   return found;
 }
 
-// What the names are chosen against: each food's parts by id (their keys, and the first
-// words of each part, which a part cut short still says), how plain each food is, and
-// the foods of each head.
+// What the names are chosen against: each food's parts by id (their keys, and every run
+// of words within each part, which a part cut short or a shorter part still says), how
+// plain each food is, and the foods of each head.
 class Likeness {
  public:
   explicit Likeness(const std::vector<Naming>& namings) : namings_(namings) {
     for (size_t i = 0; i < namings.size(); ++i) {
       const Naming& food = namings[i];
-      std::vector<int> keys, prefixes, strong;
+      std::vector<int> keys, words, strong;
       int telling = 0, unusual = 0, weak = 0;
       for (const Part& part : food.parts) {
         keys.push_back(Id(part.key));
         if (part.role != Role::kWeak) strong.push_back(keys.back());
-        const int words = static_cast<int>(WordsOf(part.text).size());
-        for (int n = 1; n <= words; ++n) prefixes.push_back(Id(Lower(FirstWords(part.text, n))));
+        const std::vector<std::string> all = WordsOf(part.key);
+        for (size_t from = 0; from < all.size(); ++from) {
+          std::string run;
+          for (size_t to = from; to < all.size(); ++to) {
+            run += (to == from ? "" : " ") + all[to];
+            words.push_back(Id(run));
+          }
+        }
         if (part.role != Role::kWeak) {
           ++telling;
         } else {
@@ -267,36 +297,52 @@ class Likeness {
           if (!part.usual) ++unusual;
         }
       }
-      for (auto* ids : {&keys, &prefixes, &strong}) std::sort(ids->begin(), ids->end());
+      for (auto* ids : {&keys, &words, &strong}) std::sort(ids->begin(), ids->end());
       keys_.push_back(std::move(keys));
       strong_.push_back(std::move(strong));
-      prefixes_.push_back(std::move(prefixes));
+      words_.push_back(std::move(words));
       plainness_.emplace_back(telling, unusual, weak);
       byHead_[food.parts[0].key].push_back(i);
     }
   }
 
   // The other foods of the same head that the name of `food` (the food numbered self)
-  // would fit as well, having every part it writes, but those it is plainer than: a name
-  // fits the plainest food it could be the name of.
-  std::vector<const Naming*> Rivals(size_t self, const Naming& food) const {
-    std::vector<std::pair<int, bool>> says;  // id, and whether it is first words only
+  // would fit as well, in their order: each says every part the name writes, as a part
+  // or within one ("steak" is said by "t-bone steak", "eye" by "rib eye").
+  std::vector<size_t> Alike(size_t self, const Naming& food) const {
+    std::vector<int> says;
     for (size_t k = 0; k < food.parts.size(); ++k) {
       if (food.chosen[k] == 0) continue;
-      const std::string& text = food.parts[k].text;
-      const bool whole = food.chosen[k] >= static_cast<int>(WordsOf(text).size());
-      const auto id = ids_.find(whole ? food.parts[k].key : Lower(FirstWords(text, food.chosen[k])));
+      const auto id = ids_.find(Lower(FirstWords(food.parts[k].text, food.chosen[k])));
       if (id == ids_.end()) return {};
-      says.emplace_back(id->second, !whole);
+      says.push_back(id->second);
     }
-    std::vector<const Naming*> rivals;
+    std::vector<size_t> alike;
     for (size_t other : byHead_.at(food.parts[0].key)) {
-      if (other == self || Plainer(self, other)) continue;
-      const bool fits = std::all_of(says.begin(), says.end(), [&](const auto& said) {
-        const auto& ids = said.second ? prefixes_[other] : keys_[other];
-        return std::binary_search(ids.begin(), ids.end(), said.first);
+      const auto& words = words_[other];
+      const bool fits = std::all_of(says.begin(), says.end(), [&](int said) {
+        return std::binary_search(words.begin(), words.end(), said);
       });
-      if (fits) rivals.push_back(&namings_[other]);
+      if (fits && other != self) alike.push_back(other);
+    }
+    return alike;
+  }
+
+  // How many foods of the food's head have its part k.
+  size_t Sharing(const Naming& food, size_t k) const {
+    const int id = ids_.at(food.parts[k].key);
+    const auto& foods = byHead_.at(food.parts[0].key);
+    return std::count_if(foods.begin(), foods.end(), [&](size_t other) {
+      return std::binary_search(keys_[other].begin(), keys_[other].end(), id);
+    });
+  }
+
+  // Those of them that it is not plainer than: a name fits the plainest food it could be
+  // the name of.
+  std::vector<const Naming*> Rivals(size_t self, const Naming& food) const {
+    std::vector<const Naming*> rivals;
+    for (size_t other : Alike(self, food)) {
+      if (!Plainer(self, other)) rivals.push_back(&namings_[other]);
     }
     return rivals;
   }
@@ -317,7 +363,7 @@ class Likeness {
 
   const std::vector<Naming>& namings_;
   std::map<std::string, int> ids_;
-  std::vector<std::vector<int>> keys_, prefixes_, strong_;
+  std::vector<std::vector<int>> keys_, words_, strong_;
   std::vector<std::tuple<int, int, int>> plainness_;  // telling parts, unusual, weak
   std::map<std::string, std::vector<size_t>> byHead_;
 };
@@ -328,12 +374,11 @@ constexpr int kRounds = 4;
 // The first name that fits the food alone of its rivals and that no food has yet: the
 // name it has at first, else with the parts that tell it from the rivals of that name
 // (round after round, for the rivals of the longer name), at each level of compact
-// words in turn, then without the part that says what kind of food it is. `kept` gets
-// the parts tried, for a name that does not fit it alone.
+// words in turn, then without the part that says what kind of food it is.
 std::optional<Naming> ProperName(size_t self, const Naming& start, const Likeness& likeness,
-                                 const std::set<std::string>& taken,
-                                 std::vector<int>& kept) {
+                                 const std::set<std::string>& taken) {
   Naming current = start;
+  std::vector<int> kept;
   for (int round = 0; round <= kRounds; ++round) {
     const std::vector<const Naming*> rivals = likeness.Rivals(self, current);
     if (rivals.empty()) {
@@ -382,31 +427,55 @@ std::vector<std::vector<int>> Subsets(int n) {
   return subsets;
 }
 
-// The most parts a name that fits more foods than one tries in all their subsets.
+// The most parts that a food no name fits alone tries in all their subsets.
 constexpr int kMostTried = 7;
 
-// A name no food has yet for a food that no name fits alone: the head, the state and,
-// of the parts that tell it from its rivals and then the others, as many as fit, those
-// that tell most kept first; a part of three words or more may keep two.
-std::optional<std::string> FreeName(const Naming& start, const std::vector<int>& kept,
+// A name no food has yet for a food that no name fits alone (the food numbered self):
+// the head, the state and as many of its other parts as fit, the first that tell it
+// from a rival, of those the rarest first, and the usual kind ("mixed species") last;
+// the head and a part of three words or more may keep two words. Of those parts one
+// at least tells it from a rival ("Similac, Abbott Nutrition" would not), one says what
+// it is when it has such a part ("Beef, bnls, sel, grld" would not say which cut), and
+// the name fits no more foods than the one it had at first ("Puddings, banana, instant"
+// is not "Instant puddings, w/ 2%", which chocolate and vanilla ones are as well).
+std::optional<std::string> FreeName(size_t self, const Naming& start,
+                                    const Likeness& likeness,
                                     const std::set<std::string>& taken) {
   const int n = static_cast<int>(start.parts.size());
-  std::vector<int> pool = kept;
-  std::vector<int> rest;
+  const std::vector<const Naming*> rivals = likeness.Rivals(self, start);
+  const size_t alike = likeness.Alike(self, start).size();
+  std::vector<bool> telling(n);
   for (int k = 1; k < n; ++k) {
-    if (start.parts[k].role != Role::kState && !start.parts[k].usual &&
-        std::find(pool.begin(), pool.end(), k) == pool.end()) {
-      rest.push_back(k);
-    }
+    telling[k] = std::any_of(rivals.begin(), rivals.end(), [&](const Naming* rival) {
+      return !HasPart(*rival, start.parts[k].key);
+    });
   }
-  std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
-    return start.parts[a].priority < start.parts[b].priority;
+  const auto says = [&](int k) {
+    return start.parts[k].role == Role::kStrong && !start.parts[k].ruled;
+  };
+  std::vector<int> pool;
+  std::vector<size_t> sharing(n);
+  for (int k = 1; k < n; ++k) {
+    if (start.parts[k].role == Role::kState) continue;
+    pool.push_back(k);
+    sharing[k] = likeness.Sharing(start, k);
+  }
+  std::stable_sort(pool.begin(), pool.end(), [&](int a, int b) {
+    const auto order = [&](int k) {
+      return std::make_tuple(!telling[k], start.parts[k].usual, sharing[k]);
+    };
+    return order(a) < order(b);
   });
-  pool.insert(pool.end(), rest.begin(), rest.end());
   pool.resize(std::min<size_t>(pool.size(), kMostTried));
+  const bool saysWhat = std::any_of(pool.begin(), pool.end(), says);
   Naming food = start;
   food.level = 2;
   for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
+    if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
+      continue;
+    if (saysWhat &&
+        std::none_of(subset.begin(), subset.end(), [&](int s) { return says(pool[s]); }))
+      continue;
     std::vector<int> chosen(n, 0);
     chosen[0] = start.chosen[0];
     for (int k = 1; k < n; ++k) {
@@ -427,10 +496,11 @@ std::optional<std::string> FreeName(const Naming& start, const std::vector<int>&
         }
         if (!shorter) break;
       }
-      const int level = FittingLevel(food, chosen, kNameCapacity);
-      if (level < 0) continue;
-      std::string name = Render(food, chosen, level);
-      if (!taken.contains(Lower(name))) return name;
+      if (!Fits(food, chosen, kNameCapacity)) continue;
+      std::string name = Written(food, chosen, kNameCapacity);
+      if (taken.contains(Lower(name))) continue;
+      food.chosen = chosen;
+      if (likeness.Alike(self, food).size() <= alike) return name;
     }
   }
   if (!taken.contains(Lower(start.name))) return start.name;
@@ -463,18 +533,17 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   // First every food whose name can fit it alone, then the others in the order given,
   // and as the last resort a number after the name.
   std::vector<std::string> names(foods.size());
-  std::vector<std::vector<int>> kept(foods.size());
   for (size_t i = 0; i < foods.size(); ++i) {
     if (namings[i].fixed) {
       names[i] = namings[i].name;
-    } else if (auto proper = ProperName(i, namings[i], likeness, taken, kept[i])) {
+    } else if (auto proper = ProperName(i, namings[i], likeness, taken)) {
       names[i] = proper->name;
       taken.insert(Lower(names[i]));
     }
   }
   for (size_t i = 0; i < foods.size(); ++i) {
     if (!names[i].empty()) continue;
-    if (auto free = FreeName(namings[i], kept[i], taken)) {
+    if (auto free = FreeName(i, namings[i], likeness, taken)) {
       names[i] = *free;
     } else {
       Naming& n = namings[i];
