@@ -480,13 +480,21 @@ constexpr int kProductLine = 10;
 
 }  // namespace
 
-bool Hangs(const std::string& word) {
+bool Joins(const std::string& word) {
   for (std::string_view joint :
-       {"with", "w/", "without", "w/o",  "and", "&",   "or", "of", "from", "in", "to",
-        "for",  "-",  "--",      "made", "a",   "the", "as", "on", "at",   "by", "per", "than", "no", "not"}) {
+       {"with", "w/", "without", "w/o", "and", "&",  "or", "of",  "from", "in",   "to",
+        "for",  "-",  "--",      "made", "a",  "the", "as", "on", "at",   "by",   "per",
+        "than", "no", "not"}) {
     if (word == joint) return true;
   }
   return false;
+}
+
+bool Hangs(const std::string& word) {
+  for (std::string_view measure : {"low", "high", "very", "ultra", "less", "more"}) {
+    if (word == measure) return true;
+  }
+  return Joins(word);
 }
 
 std::string Lower(std::string_view text) {

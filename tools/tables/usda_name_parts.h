@@ -44,7 +44,9 @@ std::string FirstPartOf(std::string_view description);
 std::string WithNameWords(std::string_view text);
 bool IsNameWord(std::string_view word);
 
-// Words that cannot end a name ("with", "and", "of").
+// Words that join others ("with", "and", "of"), and words that cannot end a name:
+// those and the ones that say how much of what follows ("low", "high").
+bool Joins(const std::string& word);
 bool Hangs(const std::string& word);
 
 std::string Lower(std::string_view text);

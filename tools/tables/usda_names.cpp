@@ -38,6 +38,13 @@ std::string FirstWords(const std::string& text, int count) {
   return out;
 }
 
+// The words of a part that say something: not a joint it begins with ("with whole
+// milk" has two, and is not cut to "with whole").
+int TellingWords(const std::string& text) {
+  const std::vector<std::string> words = WordsOf(text);
+  return static_cast<int>(words.size()) - (!words.empty() && Joins(words[0]) ? 1 : 0);
+}
+
 // Meats named head first: "Beef chuck", "Chicken brst".
 constexpr std::string_view kMeatHeads[] = {"beef",   "pork", "lamb",  "veal", "chicken",
                                            "turkey", "duck", "goose", "ham",  "mutton"};
@@ -164,18 +171,21 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     chosen[k] = kAll;
     if (Fits(food, chosen, capacity)) continue;
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
-    const int words = static_cast<int>(WordsOf(food.parts[k].text).size());
+    const std::string& text = food.parts[k].text;
+    const int words = TellingWords(text);
     const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
     const int fewest = k == 0                           ? 1
                        : k == firstStrong && words >= 3 ? 1
                        : kept && words >= 3             ? 2
                        : words >= 4                     ? 3
                                                         : words;
-    for (chosen[k] = words - 1; chosen[k] >= fewest; --chosen[k]) {
-      const size_t left = WordsOf(FirstWords(food.parts[k].text, chosen[k])).size();
-      if (static_cast<int>(left) >= fewest && Fits(food, chosen, capacity)) break;
+    bool fits = false;
+    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0; --chosen[k]) {
+      if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
+      fits = Fits(food, chosen, capacity);
+      if (fits) break;
     }
-    if (chosen[k] < fewest) chosen[k] = 0;
+    if (!fits) chosen[k] = 0;
   }
   if (chosen[0] == 0) chosen[0] = 1;  // a first word longer than a name: cut below
   return chosen;
@@ -436,8 +446,9 @@ constexpr int kMostTried = 7;
 // the head and a part of three words or more may keep two words. Of those parts one
 // at least tells it from a rival ("Similac, Abbott Nutrition" would not), one says what
 // it is when it has such a part ("Beef, bnls, sel, grld" would not say which cut), and
-// the name fits no more foods than the one it had at first ("Puddings, banana, instant"
-// is not "Instant puddings, w/ 2%", which chocolate and vanilla ones are as well).
+// the name fits fewer foods than the one it had at first, else that one if no food has
+// it, else one that fits as many ("Puddings, banana, instant" is not "Instant puddings,
+// w/ 2%", which chocolate and vanilla ones are as well).
 std::optional<std::string> FreeName(size_t self, const Naming& start,
                                     const Likeness& likeness,
                                     const std::set<std::string>& taken) {
@@ -470,6 +481,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
   const bool saysWhat = std::any_of(pool.begin(), pool.end(), says);
   Naming food = start;
   food.level = 2;
+  std::optional<std::string> asVague;  // a name that fits as many foods as the first
   for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
     if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
       continue;
@@ -490,8 +502,9 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
         for (int k = 0; k < n; ++k) {
           if (chosen[k] == 0 || (k > 0 && start.parts[k].role == Role::kState)) continue;
           const std::string& text = start.parts[k].text;
-          if (WordsOf(text).size() < 3 || WordsOf(FirstWords(text, 2)).size() < 2) continue;
-          chosen[k] = 2;
+          const int two = static_cast<int>(WordsOf(text).size()) - TellingWords(text) + 2;
+          if (TellingWords(text) < 3 || TellingWords(FirstWords(text, two)) < 2) continue;
+          chosen[k] = two;
           shorter = true;
         }
         if (!shorter) break;
@@ -500,11 +513,13 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       std::string name = Written(food, chosen, kNameCapacity);
       if (taken.contains(Lower(name))) continue;
       food.chosen = chosen;
-      if (likeness.Alike(self, food).size() <= alike) return name;
+      const size_t fits = likeness.Alike(self, food).size();
+      if (fits < alike) return name;
+      if (fits == alike && !asVague) asVague = name;
     }
   }
   if (!taken.contains(Lower(start.name))) return start.name;
-  return std::nullopt;
+  return asVague;
 }
 
 }  // namespace
