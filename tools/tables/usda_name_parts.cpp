@@ -215,10 +215,6 @@ constexpr WordRule kCompactWords[] = {
     {"pasteurized process", "process"},
 };
 
-// Words that end a meat cut's name and tell nothing beside it.
-constexpr std::string_view kCutWords[] = {"steak",  "steaks",      "roast",      "roasts",
-                                          "chops",  "steak/roast", "roast/filet"};
-
 // Capitals kept: initials and acronyms.
 constexpr std::string_view kAcronyms[] = {"USDA", "NFS",    "BBQ",  "DHA", "ARA", "KFC",
                                           "USA",  "US",     "TLC",  "PBM", "BLT", "NLEA",
@@ -448,22 +444,6 @@ std::string FittedHead(const std::string& text) {
   return fitted.substr(0, kNameCapacity);
 }
 
-// A meat cut without the word that says it is one, which the cut's name says already:
-// "tri-tip roast" is tri-tip, "t-bone steak" t-bone; not "pot roast" nor "roast or
-// steak".
-std::string WithoutCutWord(const std::string& text) {
-  std::vector<std::string> words = WordsOf(text);
-  if (words.size() < 2 ||
-      std::find(std::begin(kCutWords), std::end(kCutWords), words.back()) ==
-          std::end(kCutWords)) {
-    return text;
-  }
-  words.pop_back();
-  std::string rest;
-  for (const auto& word : words) rest += (rest.empty() ? "" : " ") + word;
-  return rest.size() < 5 || Hangs(words.back()) ? text : rest;
-}
-
 // "Babyfood, fruit, applesauce": the kind of baby food tells less than the food.
 bool IsBabyfoodKind(const std::string& head, const std::string& part) {
   if (Lower(head) != "babyfood") return false;
@@ -486,6 +466,14 @@ bool Joins(const std::string& word) {
         "for",  "-",  "--",      "made", "a",  "the", "as", "on", "at",   "by",   "per",
         "than", "no", "not"}) {
     if (word == joint) return true;
+  }
+  return false;
+}
+
+bool EndsACut(const std::string& word) {
+  for (std::string_view cut :
+       {"steak", "steaks", "roast", "roasts", "chops", "steak/roast", "roast/filet"}) {
+    if (word == cut) return true;
   }
   return false;
 }
@@ -591,7 +579,6 @@ std::vector<Part> PartsOf(std::string_view description,
     part.text = text;
     part.compact = rule && !rule->compact.empty() ? std::string(rule->compact)
                                                   : ReplaceWords(text, kCompactWords, false);
-    if (k > 0) part.compact = WithoutCutWord(part.compact);
     if (k == 0) {
       part.text = FittedHead(part.text);
       part.compact = FittedHead(part.compact);

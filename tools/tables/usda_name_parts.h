@@ -49,6 +49,9 @@ bool IsNameWord(std::string_view word);
 bool Joins(const std::string& word);
 bool Hangs(const std::string& word);
 
+// Words that end a meat cut's name and say nothing beside it ("tri-tip roast").
+bool EndsACut(const std::string& word);
+
 std::string Lower(std::string_view text);
 std::string Capitalized(std::string text);
 bool IsLetter(char c);

@@ -45,6 +45,15 @@ int TellingWords(const std::string& text) {
   return static_cast<int>(words.size()) - (!words.empty() && Joins(words[0]) ? 1 : 0);
 }
 
+// The fewest telling words a part kept to tell a food apart may be cut to: two of three
+// or more ("arm pot roast" as "arm pot"), and a cut's name without the word that says
+// it is one ("tri-tip roast" as "tri-tip").
+int FewestWords(const std::string& text) {
+  const int words = TellingWords(text);
+  if (words >= 3) return 2;
+  return words == 2 && EndsACut(WordsOf(text).back()) ? 1 : words;
+}
+
 // Meats named head first: "Beef chuck", "Chicken brst".
 constexpr std::string_view kMeatHeads[] = {"beef",   "pork", "lamb",  "veal", "chicken",
                                            "turkey", "duck", "goose", "ham",  "mutton"};
@@ -153,9 +162,8 @@ std::string Written(const Naming& food, const std::vector<int>& chosen, size_t c
 
 // The parts chosen in this order, each while it fits. A part of four words or more that
 // does not fit may be cut to its first words (three at least, then without a word left
-// hanging), one kept to tell the food apart of three words or more to two ("arm pot
-// roast" as "arm pot"); the head, and the food's first telling part of three words or
-// more, may be cut to one.
+// hanging), one kept to tell the food apart to its fewest (FewestWords); the head, and
+// the food's first telling part of three words or more, may be cut to one.
 std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                         size_t capacity) {
   int firstStrong = -1;
@@ -176,7 +184,7 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
     const int fewest = k == 0                           ? 1
                        : k == firstStrong && words >= 3 ? 1
-                       : kept && words >= 3             ? 2
+                       : kept                           ? FewestWords(text)
                        : words >= 4                     ? 3
                                                         : words;
     bool fits = false;
@@ -441,14 +449,15 @@ std::vector<std::vector<int>> Subsets(int n) {
 constexpr int kMostTried = 7;
 
 // A name no food has yet for a food that no name fits alone (the food numbered self):
-// the head, the state and as many of its other parts as fit, the first that tell it
-// from a rival, of those the rarest first, and the usual kind ("mixed species") last;
-// the head and a part of three words or more may keep two words. Of those parts one
-// at least tells it from a rival ("Similac, Abbott Nutrition" would not), one says what
-// it is when it has such a part ("Beef, bnls, sel, grld" would not say which cut), and
-// the name fits fewer foods than the one it had at first, else that one if no food has
-// it, else one that fits as many ("Puddings, banana, instant" is not "Instant puddings,
-// w/ 2%", which chocolate and vanilla ones are as well).
+// the head, the state and as many as fit of its parts that tell it from a rival or say
+// what it is, the first those that tell it from a rival, of those the rarest first,
+// and the usual kind ("mixed species") last; the head may keep two words, a part its
+// fewest. Of those parts one at least tells it from a rival ("Similac, Abbott
+// Nutrition" would not), one says what it is when it has such a part ("Beef, bnls,
+// sel, grld" would not say which cut). Of those names the one that fits the fewest
+// other foods, if fewer than the name the food had at first, else that one if no food
+// has it ("Puddings, banana, instant" is not "Instant puddings, w/ 2%", which
+// chocolate and vanilla ones are as well).
 std::optional<std::string> FreeName(size_t self, const Naming& start,
                                     const Likeness& likeness,
                                     const std::set<std::string>& taken) {
@@ -467,7 +476,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
   std::vector<int> pool;
   std::vector<size_t> sharing(n);
   for (int k = 1; k < n; ++k) {
-    if (start.parts[k].role == Role::kState) continue;
+    if (start.parts[k].role == Role::kState || !(telling[k] || says(k))) continue;
     pool.push_back(k);
     sharing[k] = likeness.Sharing(start, k);
   }
@@ -481,7 +490,8 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
   const bool saysWhat = std::any_of(pool.begin(), pool.end(), says);
   Naming food = start;
   food.level = 2;
-  std::optional<std::string> asVague;  // a name that fits as many foods as the first
+  std::optional<std::string> best;  // the name that fits the fewest other foods
+  size_t bestFits = 0;
   for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
     if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
       continue;
@@ -494,17 +504,19 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       if (start.parts[k].role == Role::kState) chosen[k] = kAll;
     }
     for (int s : subset) chosen[pool[s]] = kAll;
-    // All their words, then the first two of the head and the parts of three words or
-    // more, where neither hangs ("greater than 3% juice" is not "greater than").
+    // All their words, then the first two of the head and the fewest of the parts, where
+    // none hangs ("greater than 3% juice" is not "greater than").
     for (bool cut : {false, true}) {
       if (cut) {
         bool shorter = false;
         for (int k = 0; k < n; ++k) {
           if (chosen[k] == 0 || (k > 0 && start.parts[k].role == Role::kState)) continue;
           const std::string& text = start.parts[k].text;
-          const int two = static_cast<int>(WordsOf(text).size()) - TellingWords(text) + 2;
-          if (TellingWords(text) < 3 || TellingWords(FirstWords(text, two)) < 2) continue;
-          chosen[k] = two;
+          const int fewest = k == 0 ? std::min(2, TellingWords(text)) : FewestWords(text);
+          const int count = static_cast<int>(WordsOf(text).size()) - TellingWords(text) + fewest;
+          if (fewest == TellingWords(text) || TellingWords(FirstWords(text, count)) < fewest)
+            continue;
+          chosen[k] = count;
           shorter = true;
         }
         if (!shorter) break;
@@ -514,12 +526,16 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       if (taken.contains(Lower(name))) continue;
       food.chosen = chosen;
       const size_t fits = likeness.Alike(self, food).size();
-      if (fits < alike) return name;
-      if (fits == alike && !asVague) asVague = name;
+      if (fits == 0) return name;
+      if (!best || fits < bestFits) {
+        best = name;
+        bestFits = fits;
+      }
     }
   }
+  if (best && bestFits < alike) return best;
   if (!taken.contains(Lower(start.name))) return start.name;
-  return asVague;
+  return best;
 }
 
 }  // namespace
