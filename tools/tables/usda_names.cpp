@@ -326,20 +326,21 @@ class Likeness {
 
   // The other foods of the same head that the name of `food` (the food numbered self)
   // would fit as well, in their order: each says every part the name writes, as a part
-  // or within one ("steak" is said by "t-bone steak", "eye" by "rib eye").
+  // or within one ("steak" is said by "t-bone steak", "eye" by "rib eye"), and has its
+  // state as a part ("fried" is not said by "breaded and fried").
   std::vector<size_t> Alike(size_t self, const Naming& food) const {
-    std::vector<int> says;
+    std::vector<std::pair<int, bool>> says;  // and whether it must be a part of its own
     for (size_t k = 0; k < food.parts.size(); ++k) {
       if (food.chosen[k] == 0) continue;
       const auto id = ids_.find(Lower(FirstWords(food.parts[k].text, food.chosen[k])));
       if (id == ids_.end()) return {};
-      says.push_back(id->second);
+      says.emplace_back(id->second, food.parts[k].role == Role::kState);
     }
     std::vector<size_t> alike;
     for (size_t other : byHead_.at(food.parts[0].key)) {
-      const auto& words = words_[other];
-      const bool fits = std::all_of(says.begin(), says.end(), [&](int said) {
-        return std::binary_search(words.begin(), words.end(), said);
+      const bool fits = std::all_of(says.begin(), says.end(), [&](const auto& said) {
+        const auto& ids = said.second ? keys_[other] : words_[other];
+        return std::binary_search(ids.begin(), ids.end(), said.first);
       });
       if (fits && other != self) alike.push_back(other);
     }
