@@ -124,9 +124,9 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
     if (!written[k] || k == joined) continue;
     // The servings question reads ", str" as strained: that blank stays.
     if (!text.empty()) text += level >= 2 && food.parts[k].text != "str" ? "," : ", ";
-    const bool short_ = compact && (plain.empty() || !plain[k]);
+    const bool shortened = compact && (plain.empty() || !plain[k]);
     std::string words =
-        FirstWords(short_ ? food.parts[k].compact : food.parts[k].text, chosen[k]);
+        FirstWords(shortened ? food.parts[k].compact : food.parts[k].text, chosen[k]);
     // No blank after a comma, nor after "w/": "Soup,crm chicken,w/milk".
     for (size_t at = 0; level >= 2 && (at = words.find("w/ ", at)) != std::string::npos;)
       words.erase(at + 2, 1);
