@@ -10,6 +10,7 @@ struct PartRule {
   std::string_view part;  // lower case
   std::string_view text;  // "" writes the part as it is, in lower case
   Role role;
+  std::string_view compact = "";  // "" is the text in compact words
 };
 
 constexpr PartRule kPartRules[] = {
@@ -23,17 +24,17 @@ constexpr PartRule kPartRules[] = {
     {"roasted", "rstd", Role::kState},
     {"broiled", "brld", Role::kState},
     {"baked", "bkd", Role::kState},
-    {"braised", "", Role::kState},
+    {"braised", "", Role::kState, "brsd"},
     {"fried", "", Role::kState},
-    {"pan-fried", "", Role::kState},
-    {"grilled", "", Role::kState},
-    {"stewed", "", Role::kState},
+    {"pan-fried", "", Role::kState, "pan-fr"},
+    {"grilled", "", Role::kState, "grld"},
+    {"stewed", "", Role::kState, "stwd"},
     {"steamed", "", Role::kState},
     {"microwaved", "", Role::kState},
     {"pan-browned", "", Role::kState},
     {"pan-broiled", "", Role::kState},
     {"pan-broil", "pan-broiled", Role::kState},
-    {"stir-fried", "", Role::kState},
+    {"stir-fried", "", Role::kState, "stir-fr"},
     {"poached", "", Role::kState},
     {"toasted", "", Role::kState},
     {"heated", "", Role::kState},
@@ -46,8 +47,8 @@ constexpr PartRule kPartRules[] = {
     {"omelet", "", Role::kState},
     // Parts written shorter or plainer.
     {"strained", "str", Role::kStrong},
-    {"with salt", "salted", Role::kStrong},
-    {"with salt added", "salted", Role::kStrong},
+    {"with salt", "salted", Role::kStrong, "salt"},
+    {"with salt added", "salted", Role::kStrong, "salt"},
     {"prepared with water", "with water", Role::kStrong},
     {"prepared with equal volume water", "with water", Role::kStrong},
     {"prepared with equal volume milk", "with milk", Role::kStrong},
@@ -76,7 +77,7 @@ constexpr PartRule kPartRules[] = {
     {"drained", "", Role::kWeak},
     {"drained solids", "drained", Role::kWeak},
     {"solids and liquids", "with liquid", Role::kWeak},
-    {"all grades", "", Role::kWeak},
+    {"all grades", "", Role::kWeak, "all"},
     {"all classes", "", Role::kWeak},
     {"all commercial varieties", "", Role::kWeak},
     {"all varieties", "", Role::kWeak},
@@ -99,15 +100,17 @@ constexpr PartRule kPartRules[] = {
     {"enriched", "", Role::kWeak},
     {"boneless", "", Role::kWeak},
     {"bone-in", "", Role::kWeak},
-    {"separable lean and fat", "lean and fat", Role::kWeak},
+    {"separable lean and fat", "lean and fat", Role::kWeak, "l&f"},
     {"meat only", "no skin", Role::kWeak},
     {"prepared", "", Role::kWeak},
-    {"trimmed to 0\" fat", "0\" fat", Role::kWeak},
-    {"trimmed to 1/8\" fat", "1/8\" fat", Role::kWeak},
-    {"trimmed to 1/4\" fat", "1/4\" fat", Role::kWeak},
-    {"choice", "", Role::kWeak},
-    {"select", "", Role::kWeak},
-    {"prime", "", Role::kWeak},
+    {"trimmed to 0\" fat", "0\" fat", Role::kWeak, "0\""},
+    {"trimmed to 1/8\" fat", "1/8\" fat", Role::kWeak, "1/8\""},
+    {"trimmed to 1/4\" fat", "1/4\" fat", Role::kWeak, "1/4\""},
+    {"choice", "", Role::kWeak, "ch"},
+    {"usda choice", "choice", Role::kWeak, "ch"},
+    {"select", "", Role::kWeak, "sel"},
+    {"usda select", "select", Role::kWeak, "sel"},
+    {"prime", "", Role::kWeak, "prm"},
     {"with added vitamin a and vitamin d", "vitamins A and D", Role::kWeak},
     {"without added vitamin a and vitamin d", "no vitamins A and D", Role::kWeak},
     {"without added vitamin a", "no vitamin A", Role::kWeak},
@@ -122,6 +125,17 @@ constexpr PartRule kPartRules[] = {
     {"salad or cooking", "", Role::kWeak},
     {"canned or bottled", "", Role::kWeak},
     {"nfs", "NFS", Role::kWeak},
+};
+
+// Parts that say a food is of the common kind: a food that has them is plainer than
+// one that has other parts in their place ("all grades" than "choice").
+constexpr std::string_view kUsualParts[] = {
+    "all grades",    "all classes",        "all commercial varieties", "all varieties",
+    "all types",     "all areas",          "year round average",       "broilers or fryers",
+    "mixed species", "fluid",              "commercial",               "commercially prepared",
+    "regular",       "fresh",              "domestic",                 "drained",
+    "without salt",  "without salt added", "no salt added",            "ready-to-serve",
+    "ready-to-eat",
 };
 
 // First parts that only name a class of foods: the next part names the food.
@@ -144,6 +158,7 @@ constexpr std::string_view kClassHeads[] = {
     "sweeteners",
     "fast foods",
     "fast food",
+    "infant formula",  // each of the table's is a maker's: "MEAD JOHNSON, ENFAMIL"
 };
 
 // Words as the servings question writes them out, and the shipped names' own. Only a
@@ -167,6 +182,11 @@ constexpr WordRule kCompactWords[] = {
     {"chocolate", "choc"},
     {"with added", "w/"},
     {"without added", "w/o"},
+    {"crm of", "crm"},
+    {"immature seeds", "immature"},
+    {"mature seeds", "mature"},
+    {"with skin", "w/sk"},
+    {"without skin", "w/o sk"},
     {"with", "w/"},
     {"without", "w/o"},
     {"and", "&"},
@@ -178,6 +198,7 @@ constexpr WordRule kCompactWords[] = {
     {"original", "orig"},
     {"flavored", "flav"},
     {"concentrate", "conc"},
+    {"liquid", "liq"},
     {"medium", "med"},
     {"large", "lg"},
     {"small", "sm"},
@@ -289,8 +310,8 @@ std::string ReplaceWords(std::string_view text, std::span<const WordRule> rules,
   return out;
 }
 
-// The description's comma-separated parts, commas inside parentheses kept, and what
-// stands in parentheses as parts of its own after the part it was in.
+// The description's comma-separated parts, and what stands in parentheses as parts of
+// its own after the part it was in, one for each item of a list there.
 struct RawPart {
   std::string text;
   bool remark;
@@ -299,12 +320,20 @@ std::vector<RawPart> SplitDescription(std::string_view description) {
   std::vector<RawPart> parts;
   std::string outside, inside;
   int depth = 0;
+  // The last item of a list loses its "and": "with egg, cheese, and bacon".
+  const auto item = [](std::string_view text) {
+    std::string tidy = Tidy(text);
+    for (std::string_view joint : {"and ", "or "}) {
+      if (tidy.starts_with(joint)) tidy.erase(0, joint.size());
+    }
+    return tidy;
+  };
   const auto endPart = [&] {
-    const std::string text = Tidy(outside);
+    const std::string text = item(outside);
     if (!text.empty()) parts.push_back({text, false});
     for (std::string_view remark = inside; !remark.empty();) {
       const size_t bar = remark.find('\x01');
-      const std::string piece = Tidy(remark.substr(0, bar));
+      const std::string piece = item(remark.substr(0, bar));
       if (!piece.empty()) parts.push_back({piece, true});
       remark = bar == std::string_view::npos ? "" : remark.substr(bar + 1);
     }
@@ -320,7 +349,12 @@ std::vector<RawPart> SplitDescription(std::string_view description) {
       --depth;
       continue;
     }
-    if (c == ',' && depth == 0) {
+    // A remark's own list is parts of its own: "(chicken, pork, beef)".
+    if ((c == ',' || c == ';') && depth > 0) {
+      inside += '\x01';
+      continue;
+    }
+    if ((c == ',' || c == ';') && depth == 0) {
       endPart();
       continue;
     }
@@ -346,12 +380,15 @@ std::string Stem(std::string_view lowerText) {
   return word;
 }
 
-bool NamesAClass(const std::string& head, const std::string& next) {
+bool IsClassHead(const std::string& head) {
   const std::string lower = Lower(head);
-  for (std::string_view c : kClassHeads) {
-    if (lower == c) return true;
-  }
-  // "Salad dressing, italian dressing", "Nuts, cashew nuts"
+  return std::find(std::begin(kClassHeads), std::end(kClassHeads), lower) !=
+         std::end(kClassHeads);
+}
+
+// "Salad dressing, italian dressing", "Nuts, cashew nuts": the next part says the head.
+bool SaysTheHead(const std::string& head, const std::string& next) {
+  const std::string lower = Lower(head);
   const std::string stem = Stem(lower);
   const std::string rest = Lower(next);
   size_t at = rest.find(stem);
@@ -423,13 +460,29 @@ constexpr int kProductLine = 10;
 
 }  // namespace
 
-bool Hangs(const std::string& word) {
+bool Joins(const std::string& word) {
   for (std::string_view joint :
-       {"with", "w/", "without", "w/o",  "and", "&",   "or", "of", "from", "in", "to",
-        "for",  "-",  "--",      "made", "a",   "the", "as", "on", "at",   "by", "per"}) {
+       {"with", "w/", "without", "w/o", "and", "&",  "or", "of",  "from", "in",   "to",
+        "for",  "-",  "--",      "made", "a",  "the", "as", "on", "at",   "by",   "per",
+        "than", "no", "not"}) {
     if (word == joint) return true;
   }
   return false;
+}
+
+bool EndsACut(const std::string& word) {
+  for (std::string_view cut :
+       {"steak", "steaks", "roast", "roasts", "chops", "steak/roast", "roast/filet"}) {
+    if (word == cut) return true;
+  }
+  return false;
+}
+
+bool Hangs(const std::string& word) {
+  for (std::string_view measure : {"low", "high", "very", "ultra", "less", "more"}) {
+    if (word == measure) return true;
+  }
+  return Joins(word);
 }
 
 std::string Lower(std::string_view text) {
@@ -467,11 +520,15 @@ std::vector<Part> PartsOf(std::string_view description,
                           const std::map<std::string, int>& firstParts) {
   std::vector<RawPart> raw = SplitDescription(description);
   if (raw.empty()) raw.push_back({"Food", false});
-  // A class head gives way to the part after it.
+  // A class head gives way to the part after it, and tells little after the others
+  // ("Fast foods, brownie" is Brownie, and "Brownie, fast foods" beside the baked one).
+  std::vector<RawPart> classes;
   while (raw.size() > 1 && !raw[0].remark && !raw[1].remark &&
-         NamesAClass(raw[0].text, raw[1].text)) {
+         (IsClassHead(raw[0].text) || SaysTheHead(raw[0].text, raw[1].text))) {
+    if (IsClassHead(raw[0].text)) classes.push_back({Lower(raw[0].text), true});
     raw.erase(raw.begin());
   }
+  raw.insert(raw.end(), classes.rbegin(), classes.rend());
   // A maker comes after the food it makes, and only to tell foods apart:
   // "KEEBLER, Vanilla Wafers" is Vanilla Wafers, "MORNINGSTAR FARMS Grillers Vegan" is
   // Grillers Vegan, "CAMPBELL'S Red and White, Chicken Alphabet Soup" is the soup.
@@ -483,6 +540,8 @@ std::vector<Part> PartsOf(std::string_view description,
       std::string& into = w < words ? maker : food;
       into += (into.empty() ? "" : " ") + all[w];
     }
+    // "GERBER GOOD START 2" is all the maker's.
+    if (std::none_of(food.begin(), food.end(), IsLetter)) food.clear();
     const auto line = firstParts.find(raw[0].text);
     const bool productLine = line != firstParts.end() && line->second >= kProductLine;
     if (!food.empty() && !productLine) {
@@ -506,7 +565,10 @@ std::vector<Part> PartsOf(std::string_view description,
       part.role = Role::kWeak;
     }
     if (rule) {
+      part.ruled = true;
       part.role = rule->role;
+      part.usual = std::find(std::begin(kUsualParts), std::end(kUsualParts), rule->part) !=
+                   std::end(kUsualParts);
       text = rule->text.empty() ? rule->part : rule->text;
     }
     if (k == 0) text = Capitalized(text);
@@ -515,7 +577,8 @@ std::vector<Part> PartsOf(std::string_view description,
     if (k > 0 && text.size() > 3 && text.compare(0, 3, "str") == 0)
       text = Capitalized(text);
     part.text = text;
-    part.compact = ReplaceWords(text, kCompactWords, false);
+    part.compact = rule && !rule->compact.empty() ? std::string(rule->compact)
+                                                  : ReplaceWords(text, kCompactWords, false);
     if (k == 0) {
       part.text = FittedHead(part.text);
       part.compact = FittedHead(part.compact);
@@ -524,14 +587,19 @@ std::vector<Part> PartsOf(std::string_view description,
     if (part.role == Role::kState) lastState = static_cast<int>(parts.size());
     parts.push_back(std::move(part));
   }
-  // One state: the last. "cooked, boiled" is ckd once; an earlier state that says
-  // something else ("frozen, baked, heated") is an ordinary part.
+  // One state: the last. "cooked, boiled" is ckd once, and "cooked" beside "braised"
+  // says nothing more; an earlier state that says something else ("frozen, baked,
+  // heated") is an ordinary part.
+  std::vector<Part> kept;
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
-    if (part.role != Role::kState || k == lastState) continue;
-    part.role = part.key == "ckd" || part.key == parts[lastState].key ? Role::kWeak
-                                                                      : Role::kStrong;
+    if (part.role == Role::kState && k != lastState) {
+      if (part.key == "ckd" || part.key == parts[lastState].key) continue;
+      part.role = Role::kStrong;
+    }
+    kept.push_back(std::move(part));
   }
+  parts = std::move(kept);
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
     part.priority = part.role == Role::kHead     ? 0

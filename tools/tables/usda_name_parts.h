@@ -26,6 +26,8 @@ struct Part {
   std::string key;      // the part's identity: lower-case text
   Role role = Role::kStrong;
   int priority = 0;  // lower is kept first
+  bool usual = false;  // says the food is of the common kind ("all grades", "fresh")
+  bool ruled = false;  // written by a rule: says how the food is ("lean"), not what
 };
 
 // The parts of a description, the head first, then in the description's order.
@@ -42,8 +44,13 @@ std::string FirstPartOf(std::string_view description);
 std::string WithNameWords(std::string_view text);
 bool IsNameWord(std::string_view word);
 
-// Words that cannot end a name ("with", "and", "of").
+// Words that join others ("with", "and", "of"), and words that cannot end a name:
+// those and the ones that say how much of what follows ("low", "high").
+bool Joins(const std::string& word);
 bool Hangs(const std::string& word);
+
+// Words that end a meat cut's name and say nothing beside it ("tri-tip roast").
+bool EndsACut(const std::string& word);
 
 std::string Lower(std::string_view text);
 std::string Capitalized(std::string text);

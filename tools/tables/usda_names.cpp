@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -25,15 +26,32 @@ struct Naming {
 
 constexpr int kAll = 1000;
 
-// The first `count` words of a part, without a word left hanging at the end.
+// The first `count` words of a part, without a word left hanging at the end ("with
+// lauric acid oil" has none of one word).
 std::string FirstWords(const std::string& text, int count) {
   if (count >= kAll) return text;
   std::vector<std::string> words = WordsOf(text);
   words.resize(std::min<size_t>(words.size(), count));
-  while (words.size() > 1 && Hangs(words.back())) words.pop_back();
+  while (!words.empty() && Hangs(words.back())) words.pop_back();
   std::string out;
   for (const auto& word : words) out += (out.empty() ? "" : " ") + word;
   return out;
+}
+
+// The words of a part that say something: not a joint it begins with ("with whole
+// milk" has two, and is not cut to "with whole").
+int TellingWords(const std::string& text) {
+  const std::vector<std::string> words = WordsOf(text);
+  return static_cast<int>(words.size()) - (!words.empty() && Joins(words[0]) ? 1 : 0);
+}
+
+// The fewest telling words a part kept to tell a food apart may be cut to: two of three
+// or more ("arm pot roast" as "arm pot"), and a cut's name without the word that says
+// it is one ("tri-tip roast" as "tri-tip").
+int FewestWords(const std::string& text) {
+  const int words = TellingWords(text);
+  if (words >= 3) return 2;
+  return words == 2 && EndsACut(WordsOf(text).back()) ? 1 : words;
 }
 
 // Meats named head first: "Beef chuck", "Chicken brst".
@@ -45,7 +63,8 @@ constexpr std::string_view kMeatHeads[] = {"beef",   "pork", "lamb",  "veal", "c
 // two to join.
 std::string Joined(const Part& head, const Part& next) {
   const std::string& word = next.compact;
-  if (next.role != Role::kStrong || word.empty() || word.find(' ') != std::string::npos ||
+  if (next.role != Role::kStrong || next.ruled || word.empty() ||
+      word.find(' ') != std::string::npos ||
       !std::all_of(word.begin(), word.end(),
                    [](char c) { return IsLetter(c) || c == '-'; })) {
     return "";
@@ -69,22 +88,49 @@ std::string Joined(const Part& head, const Part& next) {
   return WithNameWords(text);
 }
 
-std::string Render(const Naming& food, const std::vector<int>& chosen, int level) {
+// Whether a part chosen whole says nothing that another part chosen whole does not
+// ("round" beside "top round", "rib" beside "small end rib"): it is left unwritten.
+bool SaidWithin(const Naming& food, const std::vector<int>& chosen, size_t k) {
+  if (food.parts[k].role != Role::kStrong || chosen[k] != kAll) return false;
+  const std::string words = " " + food.parts[k].key + " ";
+  for (size_t j = 1; j < food.parts.size(); ++j) {
+    if (j != k && chosen[j] == kAll &&
+        (" " + food.parts[j].key + " ").find(words) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The name of the chosen parts at a level; at the compact levels the parts marked plain
+// are written as they stand.
+std::string Render(const Naming& food, const std::vector<int>& chosen, int level,
+                   const std::vector<bool>& plain = {}) {
   const bool compact = level >= 1;
+  std::vector<bool> written(food.parts.size());
+  for (size_t k = 0; k < food.parts.size(); ++k) {
+    written[k] = chosen[k] > 0 && (k == 0 || !SaidWithin(food, chosen, k));
+  }
   std::string text;
   // At the compact levels the head joins the first part written after it.
   size_t joined = food.parts.size();  // none
   for (size_t k = 1; compact && k < food.parts.size(); ++k) {
-    if (chosen[k] == 0) continue;
+    if (!written[k]) continue;
     if (chosen[k] == kAll) text = Joined(food.parts[0], food.parts[k]);
     if (!text.empty()) joined = k;
     break;
   }
   for (size_t k = text.empty() ? 0 : 1; k < food.parts.size(); ++k) {
-    if (chosen[k] == 0 || k == joined) continue;
+    if (!written[k] || k == joined) continue;
     // The servings question reads ", str" as strained: that blank stays.
     if (!text.empty()) text += level >= 2 && food.parts[k].text != "str" ? "," : ", ";
-    text += FirstWords(compact ? food.parts[k].compact : food.parts[k].text, chosen[k]);
+    const bool shortened = compact && (plain.empty() || !plain[k]);
+    std::string words =
+        FirstWords(shortened ? food.parts[k].compact : food.parts[k].text, chosen[k]);
+    // No blank after a comma, nor after "w/": "Soup,crm chicken,w/milk".
+    for (size_t at = 0; level >= 2 && (at = words.find("w/ ", at)) != std::string::npos;)
+      words.erase(at + 2, 1);
+    text += words;
   }
   return text;
 }
@@ -100,10 +146,24 @@ bool Fits(const Naming& food, const std::vector<int>& chosen, size_t capacity) {
   return FittingLevel(food, chosen, capacity) >= 0;
 }
 
+// The name of the chosen parts at the lowest level they fit, with the shorter words
+// only where they are needed: each part in turn is written as it stands while the name
+// still fits ("Yellow beans, ckd, salted", not "salt").
+std::string Written(const Naming& food, const std::vector<int>& chosen, size_t capacity) {
+  const int level = std::max(0, FittingLevel(food, chosen, capacity));
+  std::vector<bool> plain(food.parts.size());
+  for (size_t k = 0; level >= 1 && k < food.parts.size(); ++k) {
+    if (chosen[k] == 0) continue;
+    plain[k] = true;
+    if (Render(food, chosen, level, plain).size() > capacity) plain[k] = false;
+  }
+  return Render(food, chosen, level, plain);
+}
+
 // The parts chosen in this order, each while it fits. A part of four words or more that
 // does not fit may be cut to its first words (three at least, then without a word left
-// hanging); the head, and the food's first telling part of three words or more, may be
-// cut to one.
+// hanging), one kept to tell the food apart to its fewest (FewestWords); the head, and
+// the food's first telling part of three words or more, may be cut to one.
 std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                         size_t capacity) {
   int firstStrong = -1;
@@ -119,16 +179,21 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     chosen[k] = kAll;
     if (Fits(food, chosen, capacity)) continue;
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
-    const int words = static_cast<int>(WordsOf(food.parts[k].text).size());
+    const std::string& text = food.parts[k].text;
+    const int words = TellingWords(text);
+    const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
     const int fewest = k == 0                           ? 1
                        : k == firstStrong && words >= 3 ? 1
+                       : kept                           ? FewestWords(text)
                        : words >= 4                     ? 3
                                                         : words;
-    for (chosen[k] = words - 1; chosen[k] >= fewest; --chosen[k]) {
-      const size_t left = WordsOf(FirstWords(food.parts[k].text, chosen[k])).size();
-      if (static_cast<int>(left) >= fewest && Fits(food, chosen, capacity)) break;
+    bool fits = false;
+    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0; --chosen[k]) {
+      if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
+      fits = Fits(food, chosen, capacity);
+      if (fits) break;
     }
-    if (chosen[k] < fewest) chosen[k] = 0;
+    if (!fits) chosen[k] = 0;
   }
   if (chosen[0] == 0) chosen[0] = 1;  // a first word longer than a name: cut below
   return chosen;
@@ -171,7 +236,7 @@ void Build(Naming& food, size_t capacity = kNameCapacity) {
     if (allKept) break;
   }
   food.chosen = chosen;
-  food.name = Render(food, chosen, std::max(0, FittingLevel(food, chosen, capacity)));
+  food.name = Written(food, chosen, capacity);
   if (food.name.size() > capacity) food.name.resize(capacity);
 }
 
@@ -222,12 +287,265 @@ std::vector<int> Distinguishing(const Naming& food,
   return found;
 }
 
+// What the names are chosen against: each food's parts by id (their keys, and every run
+// of words within each part, which a part cut short or a shorter part still says), how
+// plain each food is, and the foods of each head.
+class Likeness {
+ public:
+  explicit Likeness(const std::vector<Naming>& namings) : namings_(namings) {
+    for (size_t i = 0; i < namings.size(); ++i) {
+      const Naming& food = namings[i];
+      std::vector<int> keys, words, strong;
+      int telling = 0, unusual = 0, weak = 0;
+      for (const Part& part : food.parts) {
+        keys.push_back(Id(part.key));
+        if (part.role != Role::kWeak) strong.push_back(keys.back());
+        const std::vector<std::string> all = WordsOf(part.key);
+        for (size_t from = 0; from < all.size(); ++from) {
+          std::string run;
+          for (size_t to = from; to < all.size(); ++to) {
+            run += (to == from ? "" : " ") + all[to];
+            words.push_back(Id(run));
+          }
+        }
+        if (part.role != Role::kWeak) {
+          ++telling;
+        } else {
+          ++weak;
+          if (!part.usual) ++unusual;
+        }
+      }
+      for (auto* ids : {&keys, &words, &strong}) std::sort(ids->begin(), ids->end());
+      keys_.push_back(std::move(keys));
+      strong_.push_back(std::move(strong));
+      words_.push_back(std::move(words));
+      plainness_.emplace_back(telling, unusual, weak);
+      byHead_[food.parts[0].key].push_back(i);
+    }
+  }
+
+  // The other foods of the same head that the name of `food` (the food numbered self)
+  // would fit as well, in their order: each says every part the name writes, as a part
+  // or within one ("steak" is said by "t-bone steak", "eye" by "rib eye"), and has its
+  // state as a part ("fried" is not said by "breaded and fried").
+  std::vector<size_t> Alike(size_t self, const Naming& food) const {
+    std::vector<std::pair<int, bool>> says;  // and whether it must be a part of its own
+    for (size_t k = 0; k < food.parts.size(); ++k) {
+      if (food.chosen[k] == 0) continue;
+      const auto id = ids_.find(Lower(FirstWords(food.parts[k].text, food.chosen[k])));
+      if (id == ids_.end()) return {};
+      says.emplace_back(id->second, food.parts[k].role == Role::kState);
+    }
+    std::vector<size_t> alike;
+    for (size_t other : byHead_.at(food.parts[0].key)) {
+      const bool fits = std::all_of(says.begin(), says.end(), [&](const auto& said) {
+        const auto& ids = said.second ? keys_[other] : words_[other];
+        return std::binary_search(ids.begin(), ids.end(), said.first);
+      });
+      if (fits && other != self) alike.push_back(other);
+    }
+    return alike;
+  }
+
+  // How many foods of the food's head have its part k.
+  size_t Sharing(const Naming& food, size_t k) const {
+    const int id = ids_.at(food.parts[k].key);
+    const auto& foods = byHead_.at(food.parts[0].key);
+    return std::count_if(foods.begin(), foods.end(), [&](size_t other) {
+      return std::binary_search(keys_[other].begin(), keys_[other].end(), id);
+    });
+  }
+
+  // Those of them that it is not plainer than: a name fits the plainest food it could be
+  // the name of.
+  std::vector<const Naming*> Rivals(size_t self, const Naming& food) const {
+    std::vector<const Naming*> rivals;
+    for (size_t other : Alike(self, food)) {
+      if (!Plainer(self, other)) rivals.push_back(&namings_[other]);
+    }
+    return rivals;
+  }
+
+ private:
+  // Whether food a is plainer than food b: b has every part of a that tells much, and
+  // more of them, or as many and more parts that tell little ("choice" beside "all
+  // grades").
+  bool Plainer(size_t a, size_t b) const {
+    return plainness_[a] < plainness_[b] &&
+           std::includes(keys_[b].begin(), keys_[b].end(), strong_[a].begin(),
+                         strong_[a].end());
+  }
+
+  int Id(const std::string& text) {
+    return ids_.emplace(text, static_cast<int>(ids_.size())).first->second;
+  }
+
+  const std::vector<Naming>& namings_;
+  std::map<std::string, int> ids_;
+  std::vector<std::vector<int>> keys_, words_, strong_;
+  std::vector<std::tuple<int, int, int>> plainness_;  // telling parts, unusual, weak
+  std::map<std::string, std::vector<size_t>> byHead_;
+};
+
+// The most rounds of parts a food takes to tell it from its rivals.
+constexpr int kRounds = 4;
+
+// The first name that fits the food alone of its rivals and that no food has yet: the
+// name it has at first, else with the parts that tell it from the rivals of that name
+// (round after round, for the rivals of the longer name), at each level of compact
+// words in turn, then without the part that says what kind of food it is.
+std::optional<Naming> ProperName(size_t self, const Naming& start, const Likeness& likeness,
+                                 const std::set<std::string>& taken) {
+  Naming current = start;
+  std::vector<int> kept;
+  for (int round = 0; round <= kRounds; ++round) {
+    const std::vector<const Naming*> rivals = likeness.Rivals(self, current);
+    if (rivals.empty()) {
+      if (taken.contains(Lower(current.name))) return std::nullopt;
+      return current;
+    }
+    if (round == kRounds) break;
+    bool grew = false;
+    for (int k : Distinguishing(current, rivals)) {
+      if (std::find(kept.begin(), kept.end(), k) != kept.end()) continue;
+      kept.push_back(k);
+      grew = true;
+    }
+    if (!grew) break;
+    Naming fullest;
+    for (bool mayDropFirst : {false, true}) {
+      for (int level = 0; level <= 2; ++level) {
+        Naming candidate = start;
+        candidate.kept = kept;
+        candidate.level = level;
+        candidate.mayDropFirst = mayDropFirst;
+        Build(candidate);
+        if (likeness.Rivals(self, candidate).empty() &&
+            !taken.contains(Lower(candidate.name))) {
+          return candidate;
+        }
+        if (!mayDropFirst && level == 2) fullest = candidate;
+      }
+    }
+    current = std::move(fullest);
+  }
+  return std::nullopt;
+}
+
+// The subsets of the first n of a list, each before those that leave out one of its
+// members and keep only later ones: {0,1,2}, {0,1}, {0,2}, {0}, {1,2}, {1}, {2}.
+std::vector<std::vector<int>> Subsets(int n) {
+  std::vector<std::vector<int>> subsets;
+  for (unsigned mask = (1u << n) - 1; mask > 0; --mask) {
+    std::vector<int> subset;
+    for (int k = 0; k < n; ++k) {
+      if (mask & (1u << (n - 1 - k))) subset.push_back(k);
+    }
+    subsets.push_back(subset);
+  }
+  return subsets;
+}
+
+// The most parts that a food no name fits alone tries in all their subsets.
+constexpr int kMostTried = 7;
+
+// A name no food has yet for a food that no name fits alone (the food numbered self):
+// the head, the state and as many as fit of its parts that tell it from a rival or say
+// what it is, the first those that tell it from a rival, of those the rarest first,
+// and the usual kind ("mixed species") last; the head may keep two words, a part its
+// fewest. Of those parts one at least tells it from a rival ("Similac, Abbott
+// Nutrition" would not), one says what it is when it has such a part ("Beef, bnls,
+// sel, grld" would not say which cut). Of those names the one that fits the fewest
+// other foods, if fewer than the name the food had at first, else that one if no food
+// has it ("Puddings, banana, instant" is not "Instant puddings, w/ 2%", which
+// chocolate and vanilla ones are as well).
+std::optional<std::string> FreeName(size_t self, const Naming& start,
+                                    const Likeness& likeness,
+                                    const std::set<std::string>& taken) {
+  const int n = static_cast<int>(start.parts.size());
+  const std::vector<const Naming*> rivals = likeness.Rivals(self, start);
+  const size_t alike = likeness.Alike(self, start).size();
+  std::vector<bool> telling(n);
+  for (int k = 1; k < n; ++k) {
+    telling[k] = std::any_of(rivals.begin(), rivals.end(), [&](const Naming* rival) {
+      return !HasPart(*rival, start.parts[k].key);
+    });
+  }
+  const auto says = [&](int k) {
+    return start.parts[k].role == Role::kStrong && !start.parts[k].ruled;
+  };
+  std::vector<int> pool;
+  std::vector<size_t> sharing(n);
+  for (int k = 1; k < n; ++k) {
+    if (start.parts[k].role == Role::kState || !(telling[k] || says(k))) continue;
+    pool.push_back(k);
+    sharing[k] = likeness.Sharing(start, k);
+  }
+  std::stable_sort(pool.begin(), pool.end(), [&](int a, int b) {
+    const auto order = [&](int k) {
+      return std::make_tuple(!telling[k], start.parts[k].usual, sharing[k]);
+    };
+    return order(a) < order(b);
+  });
+  pool.resize(std::min<size_t>(pool.size(), kMostTried));
+  const bool saysWhat = std::any_of(pool.begin(), pool.end(), says);
+  Naming food = start;
+  food.level = 2;
+  std::optional<std::string> best;  // the name that fits the fewest other foods
+  size_t bestFits = 0;
+  for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
+    if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
+      continue;
+    if (saysWhat &&
+        std::none_of(subset.begin(), subset.end(), [&](int s) { return says(pool[s]); }))
+      continue;
+    std::vector<int> chosen(n, 0);
+    chosen[0] = start.chosen[0];
+    for (int k = 1; k < n; ++k) {
+      if (start.parts[k].role == Role::kState) chosen[k] = kAll;
+    }
+    for (int s : subset) chosen[pool[s]] = kAll;
+    // All their words, then the first two of the head and the fewest of the parts, where
+    // none hangs ("greater than 3% juice" is not "greater than").
+    for (bool cut : {false, true}) {
+      if (cut) {
+        bool shorter = false;
+        for (int k = 0; k < n; ++k) {
+          if (chosen[k] == 0 || (k > 0 && start.parts[k].role == Role::kState)) continue;
+          const std::string& text = start.parts[k].text;
+          const int fewest = k == 0 ? std::min(2, TellingWords(text)) : FewestWords(text);
+          const int count = static_cast<int>(WordsOf(text).size()) - TellingWords(text) + fewest;
+          if (fewest == TellingWords(text) || TellingWords(FirstWords(text, count)) < fewest)
+            continue;
+          chosen[k] = count;
+          shorter = true;
+        }
+        if (!shorter) break;
+      }
+      if (!Fits(food, chosen, kNameCapacity)) continue;
+      std::string name = Written(food, chosen, kNameCapacity);
+      if (taken.contains(Lower(name))) continue;
+      food.chosen = chosen;
+      const size_t fits = likeness.Alike(self, food).size();
+      if (fits == 0) return name;
+      if (!best || fits < bestFits) {
+        best = name;
+        bestFits = fits;
+      }
+    }
+  }
+  if (best && bestFits < alike) return best;
+  if (!taken.contains(Lower(start.name))) return start.name;
+  return best;
+}
+
 }  // namespace
 
 std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::map<std::string, int> firstParts;
   for (const NameRequest& food : foods) ++firstParts[FirstPartOf(food.description)];
   std::vector<Naming> namings(foods.size());
+  std::set<std::string> taken;  // names given, without regard to case
   for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
     n.parts = PartsOf(foods[i].description, firstParts);
@@ -235,6 +553,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
     if (n.fixed) {
       n.name = foods[i].fixed;
       n.chosen.assign(n.parts.size(), kAll);
+      taken.insert(Lower(n.name));
     } else {
       Build(n);
       for (int k = 1; k < static_cast<int>(n.parts.size()); ++k) {
@@ -242,89 +561,31 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       }
     }
   }
-  // Foods that share a name keep more parts, and then shorter words, until no two share
-  // one or nothing more tells them apart.
-  for (int round = 0; round < 12; ++round) {
-    std::map<std::string, std::vector<size_t>> byName;
-    for (size_t i = 0; i < namings.size(); ++i)
-      byName[Lower(namings[i].name)].push_back(i);
-    std::vector<Naming> next = namings;
-    std::set<std::string> claimed;  // names given in this round
-    bool changed = false;
-    for (const auto& [name, members] : byName) {
-      if (members.size() < 2) continue;
-      // One of them keeps the name: a fixed one, else the plainest if one is (the
-      // fewest parts that tell much: "Squash, summer, all varieties" before "Squash,
-      // summer, zucchini").
-      const auto telling = [&](size_t i) {
-        const auto& parts = namings[i].parts;
-        return std::count_if(parts.begin(), parts.end(),
-                             [](const Part& p) { return p.role != Role::kWeak; });
-      };
-      size_t keeper = namings.size();  // none
-      for (size_t i : members) {
-        if (namings[i].fixed) keeper = i;
-      }
-      if (keeper == namings.size()) {
-        std::vector<size_t> order = members;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return telling(a) < telling(b); });
-        if (telling(order[0]) < telling(order[1])) keeper = order[0];
-      }
-      for (size_t i : members) {
-        if (namings[i].fixed || i == keeper) continue;
-        std::vector<const Naming*> others;
-        for (size_t j : members) {
-          if (j != i) others.push_back(&namings[j]);
-        }
-        Naming& food = next[i];
-        for (int k : Distinguishing(namings[i], others)) {
-          if (std::find(food.kept.begin(), food.kept.end(), k) == food.kept.end()) {
-            food.kept.push_back(k);
-          }
-        }
-        // Compact words first, then no blank after a comma, and only then without the
-        // part that says what kind of food it is.
-        food.level = std::max(food.level, 1);
-        Build(food);
-        if (Lower(food.name) == name) {
-          food.level = 2;
-          Build(food);
-        }
-        if (Lower(food.name) == name) {
-          // Only when that gives a name no food has.
-          Naming without = food;
-          without.mayDropFirst = true;
-          Build(without);
-          const std::string lower = Lower(without.name);
-          if (!byName.contains(lower) && !claimed.contains(lower))
-            food = std::move(without);
-        }
-        claimed.insert(Lower(food.name));
-        changed = changed || food.name != namings[i].name || food.kept != namings[i].kept;
-      }
+  const Likeness likeness(namings);
+  // First every food whose name can fit it alone, then the others in the order given,
+  // and as the last resort a number after the name.
+  std::vector<std::string> names(foods.size());
+  for (size_t i = 0; i < foods.size(); ++i) {
+    if (namings[i].fixed) {
+      names[i] = namings[i].name;
+    } else if (auto proper = ProperName(i, namings[i], likeness, taken)) {
+      names[i] = proper->name;
+      taken.insert(Lower(names[i]));
     }
-    namings = std::move(next);
-    if (!changed) break;
   }
-  // The last resort: a number after the name, in the order given.
-  std::set<std::string> taken;
-  for (const Naming& n : namings) {
-    if (n.fixed) taken.insert(Lower(n.name));
-  }
-  std::vector<std::string> names;
-  for (Naming& n : namings) {
-    if (!n.fixed) {
-      const std::string plain = n.name;
-      for (int number = 2; taken.contains(Lower(n.name)); ++number) {
+  for (size_t i = 0; i < foods.size(); ++i) {
+    if (!names[i].empty()) continue;
+    if (auto free = FreeName(i, namings[i], likeness, taken)) {
+      names[i] = *free;
+    } else {
+      Naming& n = namings[i];
+      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i])); ++number) {
         const std::string suffix = " #" + std::to_string(number);
-        n.name = plain;
         Build(n, kNameCapacity - suffix.size());
-        n.name += suffix;
+        names[i] = n.name + suffix;
       }
-      taken.insert(Lower(n.name));
     }
-    names.push_back(n.name);
+    taken.insert(Lower(names[i]));
   }
   return names;
 }

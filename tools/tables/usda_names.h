@@ -23,9 +23,10 @@ struct NameRequest {
 // order while they fit, written in the description's order (usda_name_parts.h says how
 // each part is written, and which parts tell little and are left out).
 //
-// Foods that would share a name are told apart round after round: the plainest keeps
-// it (a fixed one always), each other takes the parts of its description that the others
-// lack, before the parts it shares with them; then compact words ("choc", "w/",
-// "Yellow beans"), then no blank after a comma, then without the part that says what
-// kind of food it is. Foods still alike are numbered (" #2", " #3") in the order given.
+// A name is the name of the plainest food it could be: a food whose first name fits
+// another food as plain takes the parts that tell it from that one, in compact words
+// ("l&f", "ch", "brsd") only where they are needed, then without a blank after a comma,
+// then without the part that says what kind of food it is. A food that no name fits
+// alone takes a name no food has of its most telling parts, and only then a number
+// (" #2", " #3") in the order given.
 std::vector<std::string> TableNames(const std::vector<NameRequest>& foods);

@@ -62,6 +62,15 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
       {"Yogurt, strawberry, low fat", "Yogurt, Strawberry"},
       // A first part too long alone loses words from its end, none left hanging.
       {"Shortening household soybean (hydrogenated) and palm", "Shortening household"},
+      // A part that another written part says is left out: "round" beside "top round".
+      {"Beef, round, top round, separable lean only, trimmed to 0\" fat, all grades, raw",
+       "Beef, top round, raw"},
+      // A class left out goes after the others, to tell foods apart only.
+      {"Fast foods, brownie", "Brownie"},
+      // A maker's infant formula is named by its product.
+      {"Infant formula, ABBOTT NUTRITION, SIMILAC, with iron, powder, not reconstituted "
+       "(formerly ROSS)",
+       "Similac, with iron"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
@@ -98,7 +107,7 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
       {{"Chicken, broilers or fryers, breast, meat only, cooked, roasted",
         "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted",
         "Chicken, broilers or fryers, breast, meat only, raw"},
-       {"Chicken, brst, rstd", "Chicken,brst,w/ skin,rstd", "Chicken, brst, raw"}},
+       {"Chicken, brst, rstd", "Chicken, brst, w/sk, rstd", "Chicken, brst, raw"}},
       {{"Cheese, mexican, queso asadero", "Cheese, mexican, queso chihuahua",
         "Cheese, mexican, blend, reduced fat"},
        {"Cheese, queso asadero", "Cheese, queso chihuahua", "Cheese, mexican, blend"}},
@@ -107,9 +116,83 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
        {"Kohlrabi, raw", "Kohlrabi, raw, fresh"}},
       {{"KEEBLER, Vanilla Wafers", "MURRAY, Vanilla Wafers"},
        {"Vanilla Wafers, Keebler", "Vanilla Wafers, Murray"}},
+      // So is the class that the name leaves out, and the items of a remark's list.
+      {{"Cookies, brownies, commercially prepared", "Fast foods, brownie", "Brownie"},
+       {"Cookies, brownies", "Brownie, fast foods", "Brownie"}},
+      {{"OSCAR MAYER, Wieners (beef franks, light)", "OSCAR MAYER, Wieners (pork, turkey)"},
+       {"Wieners, beef franks", "Wieners, pork"}},
+      // A shorter word only where the name needs it ("salted" fits beside "Yellow beans").
+      {{"Brussels sprouts, cooked, boiled, drained, without salt",
+        "Brussels sprouts, cooked, boiled, drained, with salt"},
+       {"Brussels sprouts, ckd", "Brussels sprouts,ckd,salt"}},
+      // The plainest of the foods a name could be keeps it: with iron before low iron.
+      {{"Infant formula, ABBOTT NUTRITION, SIMILAC, with iron, ready-to-feed (formerly ROSS)",
+        "Infant formula, ABBOTT NUTRITION, SIMILAC, low iron, ready-to-feed (formerly ROSS)",
+        "Infant formula, ABBOTT NUTRITION, SIMILAC, low iron, liquid concentrate, not "
+        "reconstituted (formerly ROSS)"},
+       {"Similac, with iron", "Similac, low iron", "Similac,low iron,liq conc"}},
       // Nothing tells them apart: numbered in the order given, without regard to case.
       {{"Kohlrabi, raw", "KOHLRABI, raw", "Kohlrabi, raw"},
        {"Kohlrabi, raw", "Kohlrabi, raw #2", "Kohlrabi, raw #3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.descriptions[0]);
+    EXPECT_EQ(TableNames(Foods(c.descriptions)), c.names);
+  }
+}
+
+// Cuts of meat that differ in how they are trimmed, graded and cooked are told apart in
+// the short words of tools/README.md ("l&f", "ch", "sel", "prm", "1/8\"", "brsd",
+// "pan-fr", "w/sk", "stwd"), the cut's name shortened ("arm pot roast" as "arm pot"),
+// and what most of them share left unsaid: these were numbered once.
+TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
+  struct Case {
+    std::vector<std::string> descriptions;
+    std::vector<std::string> names;
+  } const cases[] = {
+      {{"Beef, chuck, arm pot roast, separable lean and fat, trimmed to 1/8\" fat, all "
+        "grades, cooked, braised",
+        "Beef, chuck, arm pot roast, separable lean and fat, trimmed to 1/8\" fat, choice, "
+        "cooked, braised",
+        "Beef, chuck, arm pot roast, separable lean only, trimmed to 1/8\" fat, all grades, "
+        "cooked, braised",
+        "Beef, chuck, arm pot roast, separable lean only, trimmed to 1/8\" fat, select, "
+        "cooked, braised",
+        "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, all grades, "
+        "cooked, braised",
+        "Beef, chuck, blade roast, separable lean only, trimmed to 1/8\" fat, select, cooked, "
+        "braised",
+        "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, prime, "
+        "cooked, braised"},
+       {"Beef chuck, arm pot, brsd", "Beef,arm pot,l&f,ch,brsd", "Beef, arm pot, all, brsd",
+        "Beef, arm pot, sel, brsd", "Beef chuck, blade, brsd", "Beef,blade,lean,sel,brsd",
+        "Beef chuck,blade,prm,brsd"}},
+      {{"Pork, fresh, loin, center rib (chops), bone-in, separable lean and fat, cooked, "
+        "pan-fried",
+        "Pork, fresh, loin, center rib (chops), bone-in, separable lean only, cooked, "
+        "pan-fried",
+        "Pork, fresh, loin, center rib (chops), boneless, separable lean and fat, cooked, "
+        "pan-fried",
+        "Pork, fresh, loin, top loin (chops), boneless, separable lean only, cooked, "
+        "pan-fried"},
+       {"Pork loin,bone-in,pan-fr", "Pork, center rib, pan-fr", "Pork loin,bnls,l&f,pan-fr",
+        "Pork, top loin, pan-fried"}},
+      {{"Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/4\" fat, "
+        "choice, cooked, roasted",
+        "Lamb, domestic, leg, shank half, separable lean only, trimmed to 1/4\" fat, choice, "
+        "cooked, roasted",
+        "Lamb, domestic, leg, sirloin half, separable lean and fat, trimmed to 1/4\" fat, "
+        "choice, cooked, roasted",
+        "Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/8\" fat, "
+        "choice, cooked, roasted"},
+       {"Lamb,shank half,1/4\",rstd", "Lamb,shank half,lean,rstd", "Lamb, sirloin half, rstd",
+        "Lamb, leg, 1/8\" fat, rstd"}},
+      {{"Chicken, broilers or fryers, wing, meat only, cooked, stewed",
+        "Chicken, broilers or fryers, wing, meat and skin, cooked, stewed",
+        "Chicken, broilers or fryers, light meat, meat only, cooked, stewed",
+        "Chicken, broilers or fryers, light meat, meat and skin, cooked, stewed"},
+       {"Chicken, wing, stewed", "Chicken wing, w/sk, stwd", "Chicken, lt meat, stewed",
+        "Chicken,lt meat,w/sk,stwd"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.descriptions[0]);
