@@ -460,7 +460,7 @@ constexpr int kProductLine = 10;
 
 }  // namespace
 
-bool Joins(const std::string& word) {
+bool Joins(std::string_view word) {
   for (std::string_view joint :
        {"with", "w/", "without", "w/o", "and", "&",  "or", "of",  "from", "in",   "to",
         "for",  "-",  "--",      "made", "a",  "the", "as", "on", "at",   "by",   "per",
@@ -470,7 +470,7 @@ bool Joins(const std::string& word) {
   return false;
 }
 
-bool EndsACut(const std::string& word) {
+bool EndsACut(std::string_view word) {
   for (std::string_view cut :
        {"steak", "steaks", "roast", "roasts", "chops", "steak/roast", "roast/filet"}) {
     if (word == cut) return true;
@@ -478,7 +478,7 @@ bool EndsACut(const std::string& word) {
   return false;
 }
 
-bool Hangs(const std::string& word) {
+bool Hangs(std::string_view word) {
   for (std::string_view measure : {"low", "high", "very", "ultra", "less", "more"}) {
     if (word == measure) return true;
   }
