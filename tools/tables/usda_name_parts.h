@@ -25,7 +25,7 @@ struct Part {
   std::string compact;  // shorter, for a name that needs more parts than fit
   std::string key;      // the part's identity: lower-case text
   Role role = Role::kStrong;
-  int priority = 0;  // lower is kept first
+  int priority = 0;    // lower is kept first
   bool usual = false;  // says the food is of the common kind ("all grades", "fresh")
   bool ruled = false;  // written by a rule: says how the food is ("lean"), not what
 };

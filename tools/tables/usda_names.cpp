@@ -34,7 +34,8 @@ std::string FirstWords(const std::string& text, int count) {
   // The ends of the first `count` words, then back over any that hang.
   std::vector<size_t> ends;
   for (size_t i = 0; i < text.size() && static_cast<int>(ends.size()) < count; ++i) {
-    if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' ')) ends.push_back(i + 1);
+    if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
+      ends.push_back(i + 1);
   }
   while (!ends.empty()) {
     const size_t end = ends.back();
@@ -121,7 +122,8 @@ std::vector<std::vector<int>> SaidBy(const std::vector<Part>& parts) {
 bool SaidWithin(const Naming& food, const std::vector<int>& chosen, size_t k) {
   if (chosen[k] != kAll) return false;
   const auto& others = food.saidBy[k];
-  return std::any_of(others.begin(), others.end(), [&](int j) { return chosen[j] == kAll; });
+  return std::any_of(others.begin(), others.end(),
+                     [&](int j) { return chosen[j] == kAll; });
 }
 
 // The name of the chosen parts at a level; at the compact levels the parts marked plain
@@ -210,7 +212,8 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                        : words >= 4                     ? 3
                                                         : words;
     bool fits = false;
-    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0; --chosen[k]) {
+    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0;
+         --chosen[k]) {
       if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
       fits = Fits(food, chosen, capacity);
       if (fits) break;
@@ -362,17 +365,18 @@ class Likeness {
       if (food.chosen[k] == 0) continue;
       const auto id = ids_.find(Lower(FirstWords(food.parts[k].text, food.chosen[k])));
       if (id == ids_.end()) return {};
-      having.push_back(&(food.parts[k].role == Role::kState ? withPart_ : withWords_)
-                            .at(id->second));
+      having.push_back(
+          &(food.parts[k].role == Role::kState ? withPart_ : withWords_).at(id->second));
     }
     std::sort(having.begin(), having.end(),
               [](const auto* a, const auto* b) { return a->size() < b->size(); });
     std::vector<size_t> alike;
     for (size_t other : *having[0]) {
-      const bool fits = other != self && std::all_of(having.begin() + 1, having.end(),
-                                                     [&](const auto* foods) {
-        return std::binary_search(foods->begin(), foods->end(), other);
-      });
+      const bool fits =
+          other != self &&
+          std::all_of(having.begin() + 1, having.end(), [&](const auto* foods) {
+            return std::binary_search(foods->begin(), foods->end(), other);
+          });
       if (fits) alike.push_back(other);
     }
     return alike;
@@ -418,7 +422,8 @@ class Likeness {
   const std::vector<Naming>& namings_;
   std::map<std::string, int> ids_;
   std::vector<std::vector<int>> keys_, words_, strong_;
-  std::vector<std::vector<size_t>> withPart_, withWords_;  // by id, the foods that have it
+  std::vector<std::vector<size_t>> withPart_,
+      withWords_;                                     // by id, the foods that have it
   std::vector<std::tuple<int, int, int>> plainness_;  // telling parts, unusual, weak
   std::map<std::string, std::vector<size_t>> byHead_;
 };
@@ -430,7 +435,8 @@ constexpr int kRounds = 4;
 // name it has at first, else with the parts that tell it from the rivals of that name
 // (round after round, for the rivals of the longer name), at each level of compact
 // words in turn, then without the part that says what kind of food it is.
-std::optional<Naming> ProperName(size_t self, const Naming& start, const Likeness& likeness,
+std::optional<Naming> ProperName(size_t self, const Naming& start,
+                                 const Likeness& likeness,
                                  const std::set<std::string>& taken) {
   Naming current = start;
   std::vector<int> kept;
@@ -494,10 +500,10 @@ constexpr int kWeighed = 24;
 // and the usual kind ("mixed species") last; the head may keep two words, a part its
 // fewest. Of those parts one at least tells it from a rival ("Similac, Abbott
 // Nutrition" would not), one says what it is when it has such a part ("Beef, bnls,
-// sel, grld" would not say which cut). Of those names the one that fits the fewest
-// other foods, if fewer than the name the food had at first, else that one if no food
-// has it ("Puddings, banana, instant" is not "Instant puddings, w/ 2%", which
-// chocolate and vanilla ones are as well).
+// sel, grld" would not say which cut). Of the first kWeighed of those names the one
+// that fits the fewest other foods, if fewer than the name the food had at first, else
+// that one if no food has it ("Puddings, banana, instant" is not "Instant puddings, w/
+// 2%", which chocolate and vanilla ones are as well).
 std::optional<std::string> FreeName(size_t self, const Naming& start,
                                     const Likeness& likeness,
                                     const std::set<std::string>& taken) {
@@ -537,7 +543,8 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
     const int words = TellingWords(text);
     const int fewest = k == 0 ? std::min(2, words) : FewestWords(text);
     const int count = static_cast<int>(WordsOf(text).size()) - words + fewest;
-    if (fewest < words && TellingWords(FirstWords(text, count)) >= fewest) cutTo[k] = count;
+    if (fewest < words && TellingWords(FirstWords(text, count)) >= fewest)
+      cutTo[k] = count;
   }
   Naming food = start;
   food.level = 2;
@@ -546,7 +553,8 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
   int weighed = 0;
   for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
     if (weighed >= kWeighed) break;
-    if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
+    if (std::none_of(subset.begin(), subset.end(),
+                     [&](int s) { return telling[pool[s]]; }))
       continue;
     if (saysWhat &&
         std::none_of(subset.begin(), subset.end(), [&](int s) { return says(pool[s]); }))
@@ -627,7 +635,8 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       names[i] = *free;
     } else {
       Naming& n = namings[i];
-      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i])); ++number) {
+      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i]));
+           ++number) {
         const std::string suffix = " #" + std::to_string(number);
         Build(n, kNameCapacity - suffix.size());
         names[i] = n.name + suffix;
