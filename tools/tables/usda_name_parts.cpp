@@ -130,11 +130,26 @@ constexpr PartRule kPartRules[] = {
 // Parts that say a food is of the common kind: a food that has them is plainer than
 // one that has other parts in their place ("all grades" than "choice").
 constexpr std::string_view kUsualParts[] = {
-    "all grades",    "all classes",        "all commercial varieties", "all varieties",
-    "all types",     "all areas",          "year round average",       "broilers or fryers",
-    "mixed species", "fluid",              "commercial",               "commercially prepared",
-    "regular",       "fresh",              "domestic",                 "drained",
-    "without salt",  "without salt added", "no salt added",            "ready-to-serve",
+    "all grades",
+    "all classes",
+    "all commercial varieties",
+    "all varieties",
+    "all types",
+    "all areas",
+    "year round average",
+    "broilers or fryers",
+    "mixed species",
+    "fluid",
+    "commercial",
+    "commercially prepared",
+    "regular",
+    "fresh",
+    "domestic",
+    "drained",
+    "without salt",
+    "without salt added",
+    "no salt added",
+    "ready-to-serve",
     "ready-to-eat",
 };
 
@@ -460,17 +475,17 @@ constexpr int kProductLine = 10;
 
 }  // namespace
 
-bool Joins(const std::string& word) {
+bool Joins(std::string_view word) {
   for (std::string_view joint :
-       {"with", "w/", "without", "w/o", "and", "&",  "or", "of",  "from", "in",   "to",
-        "for",  "-",  "--",      "made", "a",  "the", "as", "on", "at",   "by",   "per",
-        "than", "no", "not"}) {
+       {"with", "w/", "without", "w/o", "and",  "&",    "or", "of",  "from",
+        "in",   "to", "for",     "-",   "--",   "made", "a",  "the", "as",
+        "on",   "at", "by",      "per", "than", "no",   "not"}) {
     if (word == joint) return true;
   }
   return false;
 }
 
-bool EndsACut(const std::string& word) {
+bool EndsACut(std::string_view word) {
   for (std::string_view cut :
        {"steak", "steaks", "roast", "roasts", "chops", "steak/roast", "roast/filet"}) {
     if (word == cut) return true;
@@ -478,7 +493,7 @@ bool EndsACut(const std::string& word) {
   return false;
 }
 
-bool Hangs(const std::string& word) {
+bool Hangs(std::string_view word) {
   for (std::string_view measure : {"low", "high", "very", "ultra", "less", "more"}) {
     if (word == measure) return true;
   }
@@ -567,8 +582,8 @@ std::vector<Part> PartsOf(std::string_view description,
     if (rule) {
       part.ruled = true;
       part.role = rule->role;
-      part.usual = std::find(std::begin(kUsualParts), std::end(kUsualParts), rule->part) !=
-                   std::end(kUsualParts);
+      part.usual = std::find(std::begin(kUsualParts), std::end(kUsualParts),
+                             rule->part) != std::end(kUsualParts);
       text = rule->text.empty() ? rule->part : rule->text;
     }
     if (k == 0) text = Capitalized(text);
@@ -577,8 +592,9 @@ std::vector<Part> PartsOf(std::string_view description,
     if (k > 0 && text.size() > 3 && text.compare(0, 3, "str") == 0)
       text = Capitalized(text);
     part.text = text;
-    part.compact = rule && !rule->compact.empty() ? std::string(rule->compact)
-                                                  : ReplaceWords(text, kCompactWords, false);
+    part.compact = rule && !rule->compact.empty()
+                       ? std::string(rule->compact)
+                       : ReplaceWords(text, kCompactWords, false);
     if (k == 0) {
       part.text = FittedHead(part.text);
       part.compact = FittedHead(part.compact);

@@ -25,7 +25,7 @@ struct Part {
   std::string compact;  // shorter, for a name that needs more parts than fit
   std::string key;      // the part's identity: lower-case text
   Role role = Role::kStrong;
-  int priority = 0;  // lower is kept first
+  int priority = 0;    // lower is kept first
   bool usual = false;  // says the food is of the common kind ("all grades", "fresh")
   bool ruled = false;  // written by a rule: says how the food is ("lean"), not what
 };
@@ -46,11 +46,11 @@ bool IsNameWord(std::string_view word);
 
 // Words that join others ("with", "and", "of"), and words that cannot end a name:
 // those and the ones that say how much of what follows ("low", "high").
-bool Joins(const std::string& word);
-bool Hangs(const std::string& word);
+bool Joins(std::string_view word);
+bool Hangs(std::string_view word);
 
 // Words that end a meat cut's name and say nothing beside it ("tri-tip roast").
-bool EndsACut(const std::string& word);
+bool EndsACut(std::string_view word);
 
 std::string Lower(std::string_view text);
 std::string Capitalized(std::string text);

@@ -22,6 +22,7 @@ struct Naming {
   bool fixed = false;
   std::string name;
   std::vector<int> chosen;  // words written of each part: 0 none, kAll every one
+  std::vector<std::vector<int>> saidBy;  // of each part, the other parts that say it
 };
 
 constexpr int kAll = 1000;
@@ -30,19 +31,31 @@ constexpr int kAll = 1000;
 // lauric acid oil" has none of one word).
 std::string FirstWords(const std::string& text, int count) {
   if (count >= kAll) return text;
-  std::vector<std::string> words = WordsOf(text);
-  words.resize(std::min<size_t>(words.size(), count));
-  while (!words.empty() && Hangs(words.back())) words.pop_back();
-  std::string out;
-  for (const auto& word : words) out += (out.empty() ? "" : " ") + word;
-  return out;
+  // The ends of the first `count` words, then back over any that hang.
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < text.size() && static_cast<int>(ends.size()) < count; ++i) {
+    if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
+      ends.push_back(i + 1);
+  }
+  while (!ends.empty()) {
+    const size_t end = ends.back();
+    const size_t blank = text.rfind(' ', end - 1);
+    const size_t begin = blank == std::string::npos ? 0 : blank + 1;
+    if (!Hangs(std::string_view(text).substr(begin, end - begin))) break;
+    ends.pop_back();
+  }
+  return ends.empty() ? "" : text.substr(0, ends.back());  // parts have no blank first
 }
 
 // The words of a part that say something: not a joint it begins with ("with whole
 // milk" has two, and is not cut to "with whole").
 int TellingWords(const std::string& text) {
-  const std::vector<std::string> words = WordsOf(text);
-  return static_cast<int>(words.size()) - (!words.empty() && Joins(words[0]) ? 1 : 0);
+  int words = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++words;
+  }
+  const size_t blank = text.find(' ');
+  return words - (words > 0 && Joins(std::string_view(text).substr(0, blank)) ? 1 : 0);
 }
 
 // The fewest telling words a part kept to tell a food apart may be cut to: two of three
@@ -88,18 +101,29 @@ std::string Joined(const Part& head, const Part& next) {
   return WithNameWords(text);
 }
 
-// Whether a part chosen whole says nothing that another part chosen whole does not
-// ("round" beside "top round", "rib" beside "small end rib"): it is left unwritten.
-bool SaidWithin(const Naming& food, const std::vector<int>& chosen, size_t k) {
-  if (food.parts[k].role != Role::kStrong || chosen[k] != kAll) return false;
-  const std::string words = " " + food.parts[k].key + " ";
-  for (size_t j = 1; j < food.parts.size(); ++j) {
-    if (j != k && chosen[j] == kAll &&
-        (" " + food.parts[j].key + " ").find(words) != std::string::npos) {
-      return true;
+// Of each telling part, the other parts whose words say it: "round" is said by "top
+// round", "rib" by "small end rib".
+std::vector<std::vector<int>> SaidBy(const std::vector<Part>& parts) {
+  std::vector<std::vector<int>> saidBy(parts.size());
+  for (size_t k = 1; k < parts.size(); ++k) {
+    if (parts[k].role != Role::kStrong) continue;
+    const std::string words = " " + parts[k].key + " ";
+    for (size_t j = 1; j < parts.size(); ++j) {
+      if (j != k && (" " + parts[j].key + " ").find(words) != std::string::npos) {
+        saidBy[k].push_back(static_cast<int>(j));
+      }
     }
   }
-  return false;
+  return saidBy;
+}
+
+// Whether a part chosen whole says nothing that another part chosen whole does not: it
+// is left unwritten.
+bool SaidWithin(const Naming& food, const std::vector<int>& chosen, size_t k) {
+  if (chosen[k] != kAll) return false;
+  const auto& others = food.saidBy[k];
+  return std::any_of(others.begin(), others.end(),
+                     [&](int j) { return chosen[j] == kAll; });
 }
 
 // The name of the chosen parts at a level; at the compact levels the parts marked plain
@@ -188,7 +212,8 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                        : words >= 4                     ? 3
                                                         : words;
     bool fits = false;
-    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0; --chosen[k]) {
+    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0;
+         --chosen[k]) {
       if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
       fits = Fits(food, chosen, capacity);
       if (fits) break;
@@ -315,7 +340,12 @@ class Likeness {
           if (!part.usual) ++unusual;
         }
       }
-      for (auto* ids : {&keys, &words, &strong}) std::sort(ids->begin(), ids->end());
+      for (auto* ids : {&keys, &words, &strong}) {
+        std::sort(ids->begin(), ids->end());
+        ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+      }
+      for (int id : keys) Of(withPart_, id).push_back(i);
+      for (int id : words) Of(withWords_, id).push_back(i);
       keys_.push_back(std::move(keys));
       strong_.push_back(std::move(strong));
       words_.push_back(std::move(words));
@@ -329,20 +359,25 @@ class Likeness {
   // or within one ("steak" is said by "t-bone steak", "eye" by "rib eye"), and has its
   // state as a part ("fried" is not said by "breaded and fried").
   std::vector<size_t> Alike(size_t self, const Naming& food) const {
-    std::vector<std::pair<int, bool>> says;  // and whether it must be a part of its own
+    // The foods of each thing the name says, the fewest first, and those in all of them.
+    std::vector<const std::vector<size_t>*> having = {&byHead_.at(food.parts[0].key)};
     for (size_t k = 0; k < food.parts.size(); ++k) {
       if (food.chosen[k] == 0) continue;
       const auto id = ids_.find(Lower(FirstWords(food.parts[k].text, food.chosen[k])));
       if (id == ids_.end()) return {};
-      says.emplace_back(id->second, food.parts[k].role == Role::kState);
+      having.push_back(
+          &(food.parts[k].role == Role::kState ? withPart_ : withWords_).at(id->second));
     }
+    std::sort(having.begin(), having.end(),
+              [](const auto* a, const auto* b) { return a->size() < b->size(); });
     std::vector<size_t> alike;
-    for (size_t other : byHead_.at(food.parts[0].key)) {
-      const bool fits = std::all_of(says.begin(), says.end(), [&](const auto& said) {
-        const auto& ids = said.second ? keys_[other] : words_[other];
-        return std::binary_search(ids.begin(), ids.end(), said.first);
-      });
-      if (fits && other != self) alike.push_back(other);
+    for (size_t other : *having[0]) {
+      const bool fits =
+          other != self &&
+          std::all_of(having.begin() + 1, having.end(), [&](const auto* foods) {
+            return std::binary_search(foods->begin(), foods->end(), other);
+          });
+      if (fits) alike.push_back(other);
     }
     return alike;
   }
@@ -379,10 +414,16 @@ class Likeness {
   int Id(const std::string& text) {
     return ids_.emplace(text, static_cast<int>(ids_.size())).first->second;
   }
+  static std::vector<size_t>& Of(std::vector<std::vector<size_t>>& foods, int id) {
+    if (foods.size() <= static_cast<size_t>(id)) foods.resize(id + 1);
+    return foods[id];
+  }
 
   const std::vector<Naming>& namings_;
   std::map<std::string, int> ids_;
   std::vector<std::vector<int>> keys_, words_, strong_;
+  std::vector<std::vector<size_t>> withPart_,
+      withWords_;                                     // by id, the foods that have it
   std::vector<std::tuple<int, int, int>> plainness_;  // telling parts, unusual, weak
   std::map<std::string, std::vector<size_t>> byHead_;
 };
@@ -394,7 +435,8 @@ constexpr int kRounds = 4;
 // name it has at first, else with the parts that tell it from the rivals of that name
 // (round after round, for the rivals of the longer name), at each level of compact
 // words in turn, then without the part that says what kind of food it is.
-std::optional<Naming> ProperName(size_t self, const Naming& start, const Likeness& likeness,
+std::optional<Naming> ProperName(size_t self, const Naming& start,
+                                 const Likeness& likeness,
                                  const std::set<std::string>& taken) {
   Naming current = start;
   std::vector<int> kept;
@@ -449,16 +491,19 @@ std::vector<std::vector<int>> Subsets(int n) {
 // The most parts that a food no name fits alone tries in all their subsets.
 constexpr int kMostTried = 7;
 
+// The most names of those that a food no name fits alone weighs.
+constexpr int kWeighed = 24;
+
 // A name no food has yet for a food that no name fits alone (the food numbered self):
 // the head, the state and as many as fit of its parts that tell it from a rival or say
 // what it is, the first those that tell it from a rival, of those the rarest first,
 // and the usual kind ("mixed species") last; the head may keep two words, a part its
 // fewest. Of those parts one at least tells it from a rival ("Similac, Abbott
 // Nutrition" would not), one says what it is when it has such a part ("Beef, bnls,
-// sel, grld" would not say which cut). Of those names the one that fits the fewest
-// other foods, if fewer than the name the food had at first, else that one if no food
-// has it ("Puddings, banana, instant" is not "Instant puddings, w/ 2%", which
-// chocolate and vanilla ones are as well).
+// sel, grld" would not say which cut). Of the first kWeighed of those names the one
+// that fits the fewest other foods, if fewer than the name the food had at first, else
+// that one if no food has it ("Puddings, banana, instant" is not "Instant puddings, w/
+// 2%", which chocolate and vanilla ones are as well).
 std::optional<std::string> FreeName(size_t self, const Naming& start,
                                     const Likeness& likeness,
                                     const std::set<std::string>& taken) {
@@ -489,12 +534,27 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
   });
   pool.resize(std::min<size_t>(pool.size(), kMostTried));
   const bool saysWhat = std::any_of(pool.begin(), pool.end(), says);
+  // The words each part may be cut to, 0 for none: the head's first two, a part's fewest,
+  // where none hangs ("greater than 3% juice" is not "greater than").
+  std::vector<int> cutTo(n);
+  for (int k = 0; k < n; ++k) {
+    if (k > 0 && start.parts[k].role == Role::kState) continue;
+    const std::string& text = start.parts[k].text;
+    const int words = TellingWords(text);
+    const int fewest = k == 0 ? std::min(2, words) : FewestWords(text);
+    const int count = static_cast<int>(WordsOf(text).size()) - words + fewest;
+    if (fewest < words && TellingWords(FirstWords(text, count)) >= fewest)
+      cutTo[k] = count;
+  }
   Naming food = start;
   food.level = 2;
   std::optional<std::string> best;  // the name that fits the fewest other foods
   size_t bestFits = 0;
+  int weighed = 0;
   for (const std::vector<int>& subset : Subsets(static_cast<int>(pool.size()))) {
-    if (std::none_of(subset.begin(), subset.end(), [&](int s) { return telling[pool[s]]; }))
+    if (weighed >= kWeighed) break;
+    if (std::none_of(subset.begin(), subset.end(),
+                     [&](int s) { return telling[pool[s]]; }))
       continue;
     if (saysWhat &&
         std::none_of(subset.begin(), subset.end(), [&](int s) { return says(pool[s]); }))
@@ -505,19 +565,13 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       if (start.parts[k].role == Role::kState) chosen[k] = kAll;
     }
     for (int s : subset) chosen[pool[s]] = kAll;
-    // All their words, then the first two of the head and the fewest of the parts, where
-    // none hangs ("greater than 3% juice" is not "greater than").
+    // All their words, then the head's first two and the parts' fewest.
     for (bool cut : {false, true}) {
       if (cut) {
         bool shorter = false;
         for (int k = 0; k < n; ++k) {
-          if (chosen[k] == 0 || (k > 0 && start.parts[k].role == Role::kState)) continue;
-          const std::string& text = start.parts[k].text;
-          const int fewest = k == 0 ? std::min(2, TellingWords(text)) : FewestWords(text);
-          const int count = static_cast<int>(WordsOf(text).size()) - TellingWords(text) + fewest;
-          if (fewest == TellingWords(text) || TellingWords(FirstWords(text, count)) < fewest)
-            continue;
-          chosen[k] = count;
+          if (chosen[k] == 0 || cutTo[k] == 0) continue;
+          chosen[k] = cutTo[k];
           shorter = true;
         }
         if (!shorter) break;
@@ -532,6 +586,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
         best = name;
         bestFits = fits;
       }
+      ++weighed;
     }
   }
   if (best && bestFits < alike) return best;
@@ -549,6 +604,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
     n.parts = PartsOf(foods[i].description, firstParts);
+    n.saidBy = SaidBy(n.parts);
     n.fixed = !foods[i].fixed.empty();
     if (n.fixed) {
       n.name = foods[i].fixed;
@@ -579,7 +635,8 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       names[i] = *free;
     } else {
       Naming& n = namings[i];
-      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i])); ++number) {
+      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i]));
+           ++number) {
         const std::string suffix = " #" + std::to_string(number);
         Build(n, kNameCapacity - suffix.size());
         names[i] = n.name + suffix;

@@ -119,15 +119,19 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
       // So is the class that the name leaves out, and the items of a remark's list.
       {{"Cookies, brownies, commercially prepared", "Fast foods, brownie", "Brownie"},
        {"Cookies, brownies", "Brownie, fast foods", "Brownie"}},
-      {{"OSCAR MAYER, Wieners (beef franks, light)", "OSCAR MAYER, Wieners (pork, turkey)"},
+      {{"OSCAR MAYER, Wieners (beef franks, light)",
+        "OSCAR MAYER, Wieners (pork, turkey)"},
        {"Wieners, beef franks", "Wieners, pork"}},
-      // A shorter word only where the name needs it ("salted" fits beside "Yellow beans").
+      // A shorter word only where the name needs it ("salted" fits beside "Yellow
+      // beans").
       {{"Brussels sprouts, cooked, boiled, drained, without salt",
         "Brussels sprouts, cooked, boiled, drained, with salt"},
        {"Brussels sprouts, ckd", "Brussels sprouts,ckd,salt"}},
       // The plainest of the foods a name could be keeps it: with iron before low iron.
-      {{"Infant formula, ABBOTT NUTRITION, SIMILAC, with iron, ready-to-feed (formerly ROSS)",
-        "Infant formula, ABBOTT NUTRITION, SIMILAC, low iron, ready-to-feed (formerly ROSS)",
+      {{"Infant formula, ABBOTT NUTRITION, SIMILAC, with iron, ready-to-feed (formerly "
+        "ROSS)",
+        "Infant formula, ABBOTT NUTRITION, SIMILAC, low iron, ready-to-feed (formerly "
+        "ROSS)",
         "Infant formula, ABBOTT NUTRITION, SIMILAC, low iron, liquid concentrate, not "
         "reconstituted (formerly ROSS)"},
        {"Similac, with iron", "Similac, low iron", "Similac,low iron,liq conc"}},
@@ -152,41 +156,48 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
   } const cases[] = {
       {{"Beef, chuck, arm pot roast, separable lean and fat, trimmed to 1/8\" fat, all "
         "grades, cooked, braised",
-        "Beef, chuck, arm pot roast, separable lean and fat, trimmed to 1/8\" fat, choice, "
+        "Beef, chuck, arm pot roast, separable lean and fat, trimmed to 1/8\" fat, "
+        "choice, "
         "cooked, braised",
-        "Beef, chuck, arm pot roast, separable lean only, trimmed to 1/8\" fat, all grades, "
+        "Beef, chuck, arm pot roast, separable lean only, trimmed to 1/8\" fat, all "
+        "grades, "
         "cooked, braised",
         "Beef, chuck, arm pot roast, separable lean only, trimmed to 1/8\" fat, select, "
         "cooked, braised",
-        "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, all grades, "
+        "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, all "
+        "grades, "
         "cooked, braised",
-        "Beef, chuck, blade roast, separable lean only, trimmed to 1/8\" fat, select, cooked, "
+        "Beef, chuck, blade roast, separable lean only, trimmed to 1/8\" fat, select, "
+        "cooked, "
         "braised",
         "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, prime, "
         "cooked, braised"},
-       {"Beef chuck, arm pot, brsd", "Beef,arm pot,l&f,ch,brsd", "Beef, arm pot, all, brsd",
-        "Beef, arm pot, sel, brsd", "Beef chuck, blade, brsd", "Beef,blade,lean,sel,brsd",
-        "Beef chuck,blade,prm,brsd"}},
+       {"Beef chuck, arm pot, brsd", "Beef,arm pot,l&f,ch,brsd",
+        "Beef, arm pot, all, brsd", "Beef, arm pot, sel, brsd", "Beef chuck, blade, brsd",
+        "Beef,blade,lean,sel,brsd", "Beef chuck,blade,prm,brsd"}},
       {{"Pork, fresh, loin, center rib (chops), bone-in, separable lean and fat, cooked, "
         "pan-fried",
         "Pork, fresh, loin, center rib (chops), bone-in, separable lean only, cooked, "
         "pan-fried",
-        "Pork, fresh, loin, center rib (chops), boneless, separable lean and fat, cooked, "
+        "Pork, fresh, loin, center rib (chops), boneless, separable lean and fat, "
+        "cooked, "
         "pan-fried",
         "Pork, fresh, loin, top loin (chops), boneless, separable lean only, cooked, "
         "pan-fried"},
-       {"Pork loin,bone-in,pan-fr", "Pork, center rib, pan-fr", "Pork loin,bnls,l&f,pan-fr",
-        "Pork, top loin, pan-fried"}},
+       {"Pork loin,bone-in,pan-fr", "Pork, center rib, pan-fr",
+        "Pork loin,bnls,l&f,pan-fr", "Pork, top loin, pan-fried"}},
       {{"Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/4\" fat, "
         "choice, cooked, roasted",
-        "Lamb, domestic, leg, shank half, separable lean only, trimmed to 1/4\" fat, choice, "
+        "Lamb, domestic, leg, shank half, separable lean only, trimmed to 1/4\" fat, "
+        "choice, "
         "cooked, roasted",
-        "Lamb, domestic, leg, sirloin half, separable lean and fat, trimmed to 1/4\" fat, "
+        "Lamb, domestic, leg, sirloin half, separable lean and fat, trimmed to 1/4\" "
+        "fat, "
         "choice, cooked, roasted",
         "Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/8\" fat, "
         "choice, cooked, roasted"},
-       {"Lamb,shank half,1/4\",rstd", "Lamb,shank half,lean,rstd", "Lamb, sirloin half, rstd",
-        "Lamb, leg, 1/8\" fat, rstd"}},
+       {"Lamb,shank half,1/4\",rstd", "Lamb,shank half,lean,rstd",
+        "Lamb, sirloin half, rstd", "Lamb, leg, 1/8\" fat, rstd"}},
       {{"Chicken, broilers or fryers, wing, meat only, cooked, stewed",
         "Chicken, broilers or fryers, wing, meat and skin, cooked, stewed",
         "Chicken, broilers or fryers, light meat, meat only, cooked, stewed",
