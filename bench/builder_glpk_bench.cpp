@@ -37,8 +37,8 @@ constexpr int kRounds = 41;
 
 const std::string kData = std::string(MENUTROVE_BINARY_DIR) + "/data/";
 
-const char* const kLibraries[] = {"breads",  "dairy",  "fats",   "fish",    "fruits",
-                                  "legumes", "meats",  "sweets", "vegetabl"};
+const char* const kLibraries[] = {"breads",  "dairy", "fats",   "fish",    "fruits",
+                                  "legumes", "meats", "sweets", "vegetabl"};
 
 struct Food {
   std::string name, serving;
@@ -53,8 +53,8 @@ std::vector<Food> LibraryFoods() {
         builder_test::PantryFromFile(kData + library + ".lib");
     if (!file) continue;
     for (int i = 1; i <= file->FoodCount; ++i)
-      foods.push_back({file->FoodName[i].str(), file->ServingText[i].str(),
-                       file->NutrientMatrix[i]});
+      foods.push_back(
+          {file->FoodName[i].str(), file->ServingText[i].str(), file->NutrientMatrix[i]});
   }
   return foods;
 }
@@ -78,7 +78,8 @@ std::optional<NutrientRow> AdultManGoals() {
 
 // kPantryFoods of `foods` drawn without repeats by a generator of `seed`, in the order
 // drawn. The draw takes the generator's raw output, the same with every library.
-Store DrawPantry(const std::vector<Food>& foods, uint64_t seed, const NutrientRow& goals) {
+Store DrawPantry(const std::vector<Food>& foods, uint64_t seed,
+                 const NutrientRow& goals) {
   std::mt19937_64 rng(seed);
   std::vector<int> order(foods.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -145,15 +146,16 @@ double Median(std::vector<double> values) {
 // The value at or below which `share` of the values lie (nearest rank).
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
-  size_t rank = static_cast<size_t>(share * static_cast<double>(values.size()) + 0.999999);
+  size_t rank =
+      static_cast<size_t>(share * static_cast<double>(values.size()) + 0.999999);
   rank = std::clamp<size_t>(rank, 1, values.size());
   return values[rank - 1];
 }
 
 struct GuardPantry {
-  Store pantry;   // as drawn, with the goals
-  Store limited;  // with the limits set, for GLPK
-  std::optional<BuilderRun> run;  // its tableau tells GLPK the removed foods (none)
+  Store pantry;                       // as drawn, with the goals
+  Store limited;                      // with the limits set, for GLPK
+  std::optional<BuilderRun> run;      // its tableau tells GLPK the removed foods (none)
   std::vector<double> builder, glpk;  // seconds, one per round
   int pivots = 0;
 };
@@ -161,8 +163,7 @@ struct GuardPantry {
 void BM_BuilderAgainstGlpk(benchmark::State& state) {
   const std::vector<Food> foods = LibraryFoods();
   const std::optional<NutrientRow> goals = AdultManGoals();
-  const std::optional<Store> sample =
-      builder_test::PantryFromFile(kData + "sample.flb");
+  const std::optional<Store> sample = builder_test::PantryFromFile(kData + "sample.flb");
   if (static_cast<int>(foods.size()) < kPantryFoods || !goals || !sample) {
     state.SkipWithError("the shipped libraries, goal tables or sample pantry not built");
     return;

@@ -89,8 +89,7 @@ void BM_FoodTableMemory(benchmark::State& state) {
     }
     state.counters["peakMB"] = (StatusKb("VmHWM") - peakBefore) / 1024;
 #if defined(__GLIBC__)
-    state.counters["heldMB"] =
-        static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);
+    state.counters["heldMB"] = static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);
 #endif
     load.reset();
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ inline constexpr int WorkCapacity = 20;
 
 using NutrientRow = std::array<double, kNutrientCount + 1>;  // [1..22]
 using FoodText = CountedString<25>;
+
+// Which reference intakes a person's goals follow: the 1989 allowances (every person made
+// before the choice existed) or today's Dietary Reference Intakes.
+enum class IntakeStandard : uint8_t { kRda1989, kDri };
+
+// What today's tables ask of a person: exact age, sex, pregnancy, nursing and smoking.
+// Unknown for a person on the 1989 allowances made before the answers were kept.
+struct LifeStage {
+  bool Known = false;
+  int AgeYears = 0;
+  bool Female = false;
+  bool Pregnant = false;
+  bool Nursing = false;
+  bool Smoker = false;
+};
 
 struct Store {
   // Pantry
@@ -50,6 +66,8 @@ struct Store {
   int SubMenuChoice = 0;
   int ValErrorPos = 0;
   bool TakesMultivitamin = false;
+  IntakeStandard Standard = IntakeStandard::kRda1989;
+  LifeStage Stage;
   bool PrintReport = false;
   bool ScratchFlag = false;
 

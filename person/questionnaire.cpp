@@ -5,8 +5,8 @@
 #include "console/text_viewer.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
-#include "records/goals_file.h"
 #include "platform/fatal.h"
+#include "records/goals_file.h"
 
 namespace {
 

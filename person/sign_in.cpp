@@ -1,10 +1,10 @@
 #include "person/sign_in.h"
 
 #include "console/primitives.h"
-#include "records/goals_file.h"
 #include "person/questionnaire.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
+#include "records/goals_file.h"
 
 std::string CleanPersonName(std::string_view typed) {
   std::string name;

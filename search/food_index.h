@@ -42,10 +42,10 @@ inline constexpr uint8_t kOrdinaryWord = 0;
 inline constexpr uint8_t kPreparedWord = 1;  // cooked, canned, frozen, dried, ...
 inline constexpr uint8_t kPlainWord = 2;     // whole, plain, fresh
 inline constexpr uint8_t kRawWord = 3;
-inline constexpr uint8_t kStandInWord = 4;  // imitation, meatless, substitute, ...
+inline constexpr uint8_t kStandInWord = 4;    // imitation, meatless, substitute, ...
 inline constexpr uint8_t kSideGroupFood = 1;  // dishes, processed meats, special diets
 inline constexpr uint8_t kBrandedFood = 2;    // a maker's food
-inline constexpr uint8_t kCommonFood = 4;     // a commonly eaten food (kCommonlyEatenFood)
+inline constexpr uint8_t kCommonFood = 4;  // a commonly eaten food (kCommonlyEatenFood)
 
 FoodIndex BuildFoodIndex(std::vector<TableFood> foods);
 

@@ -115,8 +115,8 @@ TEST(AnalysisHeading, TheServingTextEndsBeforeTheRankBoxAndTheNameGivesWay) {
       SCOPED_TRACE(testing::Message() << "name " << name << ", serving " << serving);
       const AnalysisHeading h = AnalysisHeadingOf(name, serving);
       const int servingEnd = h.servingColumn + 16 + serving - 1;
-      EXPECT_LE(servingEnd, 69);                            // clear of the box
-      EXPECT_EQ(h.servingColumn == 45, serving <= 9);       // moved only when it must be
+      EXPECT_LE(servingEnd, 69);                       // clear of the box
+      EXPECT_EQ(h.servingColumn == 45, serving <= 9);  // moved only when it must be
       if (serving > 9) {
         EXPECT_EQ(servingEnd, 69);  // and no further than that
       }

@@ -1,5 +1,6 @@
 // The food descriptions of the Standard Reference (FOOD_DES.txt: NDB_No, FdGrp_Cd,
-// Long_Desc, Shrt_Desc, ComName, ManufacName, Survey, ...) and its food groups (FD_GROUP.txt: FdGrp_Cd, FdGrp_Desc).
+// Long_Desc, Shrt_Desc, ComName, ManufacName, Survey, ...) and its food groups
+// (FD_GROUP.txt: FdGrp_Cd, FdGrp_Desc).
 #pragma once
 
 #include <map>
