@@ -39,7 +39,7 @@ void BM_SearchFoods(benchmark::State& state, const char* typed) {
   if (!table) return;
   size_t found = 0;
   for (auto _ : state) {
-    const std::vector<int> result = SearchFoods(*table, typed);
+    const std::vector<int> result = SearchFoods(*table, typed).Foods;
     found = result.size();
     benchmark::DoNotOptimize(result.data());
   }

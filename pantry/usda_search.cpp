@@ -76,7 +76,7 @@ bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
     editor.UsdaTable = std::move(load.Index);
   }
   const FoodIndex& table = *editor.UsdaTable;
-  const std::vector<int> found = SearchFoods(table, *words);
+  const std::vector<int> found = SearchFoods(table, *words).Foods;
   if (found.empty()) {
     ShowSearchMessage(store, con, {"No food of the USDA table matches: " + *words});
     return false;

@@ -262,7 +262,7 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   return index;
 }
 
-std::vector<int> SearchFoods(const FoodIndex& index, std::string_view typedText) {
+FoodSearch SearchFoods(const FoodIndex& index, std::string_view typedText) {
   std::vector<TypedWord> typed;
   for (const std::string& word : SearchWords(typedText)) {
     typed.push_back(Typed(index.Words, word));
@@ -279,8 +279,8 @@ std::vector<int> SearchFoods(const FoodIndex& index, std::string_view typedText)
     if (Matches(index, food, typed)) found.push_back({RankOf(index, food, typed), food});
   std::sort(found.begin(), found.end(),
             [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
-  std::vector<int> result;
-  result.reserve(found.size());
-  for (const auto& [rank, food] : found) result.push_back(food);
+  FoodSearch result;
+  result.Foods.reserve(found.size());
+  for (const auto& [rank, food] : found) result.Foods.push_back(food);
   return result;
 }

@@ -49,6 +49,12 @@ inline constexpr uint8_t kCommonFood = 4;  // a commonly eaten food (kCommonlyEa
 
 FoodIndex BuildFoodIndex(std::vector<TableFood> foods);
 
-// The foods (indexes into Foods) that match the typed words, best first. Nothing when
-// the text holds no word.
-std::vector<int> SearchFoods(const FoodIndex& index, std::string_view typed);
+// What a search found: the foods (indexes into Foods) that match, best first, and the
+// words searched when they are not those typed (a slip forgiven), for the screen to say.
+struct FoodSearch {
+  std::vector<int> Foods;
+  std::string Searched;  // empty when the words typed were searched
+};
+
+// The foods that match the typed words. Nothing when the text holds no word.
+FoodSearch SearchFoods(const FoodIndex& index, std::string_view typed);

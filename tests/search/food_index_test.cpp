@@ -171,7 +171,7 @@ const FoodIndex& Fixture() {
 
 std::vector<uint32_t> Found(const FoodIndex& index, const std::string& typed) {
   std::vector<uint32_t> ndbs;
-  for (int k : SearchFoods(index, typed)) ndbs.push_back(index.Foods[k].Ndb);
+  for (int k : SearchFoods(index, typed).Foods) ndbs.push_back(index.Foods[k].Ndb);
   return ndbs;
 }
 
@@ -334,7 +334,7 @@ TEST(FoodSearch, FoodsFoundOnlyByTheirGroupComeLast) {
   // "egg" finds every food of the dairy and egg group, most of them by the group alone.
   const FoodIndex& index = Fixture();
   std::vector<bool> inText;
-  for (int k : SearchFoods(index, "egg")) {
+  for (int k : SearchFoods(index, "egg").Foods) {
     const TableFood& food = index.Foods[k];
     bool found = false;
     for (const std::string& w :

@@ -38,7 +38,7 @@ TEST_F(FoodTableLoadTest, ReadsTheTableFromTheDataDirectoryAndIndexesIt) {
   ASSERT_TRUE(load.Index) << load.Problem;
   EXPECT_EQ(load.Problem, "");
   EXPECT_EQ(load.Index->Foods, TwoFoods());
-  const std::vector<int> found = SearchFoods(*load.Index, "kohl");
+  const std::vector<int> found = SearchFoods(*load.Index, "kohl").Foods;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(load.Index->Foods[found[0]].Record.Nutrient[kCalories], 36.5);
 }
