@@ -2,6 +2,10 @@
 // reading a library into memory, with the notices and waits the person sees on the way.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "console/console.h"
 #include "core/store.h"
 #include "platform/files.h"
@@ -15,3 +19,20 @@ void LoadPantry(Store& store, Console& con);
 // Reads the library file the caller opened into list (at most 50 entries; the screen says
 // when more were left out). Clears the screen first.
 void ReadLibrary(Console& con, InFile& file, LibraryList& list);
+
+// The name a notice gives a file found at path: its name in capitals, as DOS writes
+// names ("JOE.FLB").
+std::string NoticeName(const std::string& path);
+
+// The framed notice of a file whose last bytes are not a whole record, until a key:
+// "JOE.FLB is damaged: its last 84 bytes are not a whole food;" (anyWhole: some whole
+// records came before them; else "its 84 bytes"), then read ("63 foods were read.") and
+// that the file was left as it is.
+void ShowDamagedFile(Console& con, const std::string& path, long partBytes, bool anyWhole,
+                     std::string_view what, const std::string& read);
+
+// A framed notice of lines from row 10 (column 10), until a key.
+void ShowFileNotice(Console& con, const std::vector<std::string>& lines);
+
+// The framed notice of a file that could not be opened, with the reason, until a key.
+void ShowUnreadableFile(Console& con, const std::string& path, const std::string& reason);

@@ -5,6 +5,7 @@
 #include "console/text_viewer.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
+#include "person/new_goals_file.h"
 #include "platform/fatal.h"
 #include "records/goals_file.h"
 
@@ -214,7 +215,7 @@ NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers) {
   return goals;
 }
 
-InFile ComputeGoals(Store& store, Console& con) {
+NutrientRow ComputeGoals(Store& store, Console& con) {
   ExplainQuestionnaire(store, con);
   GoalAnswers answers;
   const double age = AskAge(store, con);
@@ -233,8 +234,8 @@ InFile ComputeGoals(Store& store, Console& con) {
   int error = 0;
   std::optional<InFile> table = InFile::Open(BaseTableName(answers), &error);
   if (!table) RuntimeError(error);
-  WriteGoalsFile(store.PersonName, GoalsFromBase(ReadBaseTable(*table), answers));
-  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
-  if (!goalsFile) RuntimeError(error);
-  return std::move(*goalsFile);
+  // The goals as the file holds them, whether or not the file can be written.
+  const NutrientRow goals = StoredGoals(GoalsFromBase(ReadBaseTable(*table), answers));
+  SaveNewGoals(store, con, goals);
+  return goals;
 }

@@ -65,6 +65,7 @@ NutrientRow ReadBaseTable(InFile& table);
 // calories, vitamin C, thiamin and calcium.
 NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers);
 
-// Runs the questionnaire for PersonName, writes the goals file and returns it open for
-// reading at its start. A missing base table is the run-time error 2.
-InFile ComputeGoals(Store& store, Console& con);
+// Runs the questionnaire for PersonName, writes the goals file (SaveNewGoals: a folder
+// that refuses it leaves the goals in memory) and returns the goals. A missing base
+// table is the run-time error 2.
+NutrientRow ComputeGoals(Store& store, Console& con);
