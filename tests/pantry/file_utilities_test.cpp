@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -412,35 +413,69 @@ TEST_F(FileUtilitiesTest, QuitRetrievesNothing) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
-TEST_F(FileUtilitiesTest, AFileThatEndsInsideARecordIsRuntimeError100) {
+// A saved diet whose last bytes are not a whole record: the notice names the file and
+// says what was kept, before the test diet is asked about or changed; the whole records
+// are retrieved. Without even a whole description nothing changes, "R" not asked.
+TEST_F(FileUtilitiesTest, ADamagedDietRetrievesItsWholeRecordsAndSaysSo) {
   const std::string whole = DietFile({kDescription, {"Apple", 2}, {"Bread", 1}});
-  for (size_t size : {size_t{0}, size_t{20}, size_t{52}, size_t{95}}) {
-    SCOPED_TRACE(size);
+  const struct {
+    size_t size;
+    const char* row10;
+    const char* row11;
+    std::vector<double> diet;
+  } cases[] = {
+      {0,
+       "LUNCH.STD is empty: it holds no test diet.",
+       "Nothing was read from it.",
+       {1, 0}},
+      {20,
+       "LUNCH.STD is damaged: its 20 bytes are not a whole description;",
+       "Nothing was read from it.  The file was left as it is.",
+       {1, 0}},
+      {52,
+       "LUNCH.STD is damaged: its last 20 bytes are not a whole food;",
+       "Only its description was read.  The file was left as it is.",
+       {0, 0}},
+      {95,
+       "LUNCH.STD is damaged: its last 31 bytes are not a whole food;",
+       "Its description and 1 food were read.  The file was left as it is.",
+       {2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    waits.clear();
     SetPantry({"Apple", "Bread"});
     store.TestDiet = {};
-    dir.WriteFile("LUNCH.std", whole.substr(0, size));
-    backend.Enter();
-    try {
-      RetrieveTestDiet(store, con, files);
-      ADD_FAILURE() << "no run-time error";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.code, kErrReadPastEnd);
-    }
-    EXPECT_EQ(Diet(2),
-              (std::vector<double>{0, 0}));  // refused before any of it was taken
+    store.TestDiet[1] = 1;
+    dir.WriteFile("LUNCH.std", whole.substr(0, c.size));
+    // The file, the notice, then (for a diet with its description) Replace and the
+    // closing key.
+    backend.Type(c.size >= 52 ? "\r R " : "\r ");
+    RetrieveTestDiet(store, con, files);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_EQ(Diet(2), c.diet);
+    ASSERT_GE(waits.size(), 2u);
+    const ScreenMemory& notice = waits[1];
+    EXPECT_EQ(TextAt(notice, 10, 10, static_cast<int>(strlen(c.row10))), c.row10);
+    EXPECT_EQ(TextAt(notice, 11, 10, static_cast<int>(strlen(c.row11))), c.row11);
+    EXPECT_EQ(WaitsShowing("ADD to or REPLACE") > 0, c.size >= 52);
+    EXPECT_EQ(ScratchDirectory::ReadFile("LUNCH.std"), whole.substr(0, c.size));
   }
 }
 
-TEST_F(FileUtilitiesTest, AFileGoneBeforeItIsOpenedIsAFatalError) {
+TEST_F(FileUtilitiesTest, AFileGoneBeforeItIsOpenedIsSaidAndNothingChanges) {
+  SetPantry({"Apple"});
+  store.TestDiet[1] = 2;
   dir.WriteFile("LUNCH.std", DietFile({kDescription}));
-  backend.onKeyWait = [](const ScreenMemory&) { std::filesystem::remove("LUNCH.std"); };
-  backend.Enter();
-  try {
-    RetrieveTestDiet(store, con, files);
-    ADD_FAILURE() << "no run-time error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrFileNotFound);
-  }
+  backend.onKeyWait = [this](const ScreenMemory& s) {
+    waits.push_back(s);
+    std::filesystem::remove("LUNCH.std");
+  };
+  backend.Type("\r ");
+  RetrieveTestDiet(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(WaitsShowing("LUNCH.STD cannot be read: it is gone."), 1);
+  EXPECT_EQ(store.TestDiet[1], 2);
 }
 
 constexpr const char* kWayOut =
@@ -467,7 +502,7 @@ TEST_F(FileUtilitiesTest, AFileThatCannotBeCreatedSaysWhyAndEscLeaves) {
   } cases[] = {
       {"bad name", "Cannot create bad name.std: it is not a valid DOS file name."},
       {"", "Cannot create .std: it is not a valid DOS file name."},
-      {"FOLDER", "Cannot create FOLDER.std: no permission or no room in this directory."},
+      {"FOLDER", "Cannot create FOLDER.std: a folder of that name is in the way."},
   };
   std::filesystem::create_directory("FOLDER.std");
   SetPantry({"Apple", "Bread"});
@@ -504,7 +539,8 @@ TEST_F(FileUtilitiesTest, InAReadOnlyDirectoryTheSaveSaysWhyAndEscLeaves) {
       "\x1b");
   SaveTestDiet(store, con);
   std::filesystem::permissions(".", std::filesystem::perms(0700));
-  EXPECT_EQ(WaitsShowing("Cannot create DIET.std: no permission or no room"), 1);
+  EXPECT_EQ(
+      WaitsShowing("Cannot create DIET.std: no permission to write in this folder."), 1);
   EXPECT_TRUE(Files().empty());
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
