@@ -69,7 +69,9 @@ TEST_F(NewGoalsFileTest, AFullDiskKeepsTheGoalsForTheRunOrSavesOnARetry) {
     ASSERT_EQ(refusals.size(), retry ? 2u : 1u);
     ExpectRefusal(refusals[0], "the file would be larger than the system allows");
     EXPECT_EQ(ReadFile("Pat").has_value(), retry);
-    if (retry) EXPECT_EQ(ReadFile("Pat")->size(), 132u);
+    if (retry) {
+      EXPECT_EQ(ReadFile("Pat")->size(), 132u);
+    }
   }
 }
 
