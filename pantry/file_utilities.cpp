@@ -89,7 +89,7 @@ void ChangePantry(Store& store, Console& con, FileList& files) {
   PickFile(con, files, "Change Library List");
   if (!FileChosen(files)) return;
   store.InputLine = files.Names[files.Cursor].str() + ".flb";
-  LoadPantry(store, con);
+  ChangeToPantryFile(store, con);  // a file that cannot be read leaves the pantry
 }
 
 void SaveTestDiet(Store& store, Console& con) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "core/format.h"
 #include "platform/codepage.h"
 #include "platform/fatal.h"
@@ -104,13 +105,11 @@ void ShowUnreadableFile(Console& con, const std::string& path,
                        "Nothing was read from it."});
 }
 
-void LoadPantry(Store& store, Console& con) {
-  FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
-  if (contents.OpenError != 0) {
-    ShowSamplePantryNotice(con);
-    contents = ReadFoodFile("sample.flb", PantryCapacity);
-    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
-  }
+namespace {
+
+// Puts the foods of a food file that was read into the pantry, then says what was wrong
+// with the file.
+void TakePantry(Store& store, Console& con, const FoodFileContents& contents) {
   const std::vector<FoodRecord>& records = contents.Foods;
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
@@ -122,6 +121,36 @@ void LoadPantry(Store& store, Console& con) {
   }
   store.FoodCount = static_cast<int>(records.size());
   ShowLoadNotices(con, contents, PantryCapacity);
+}
+
+void ShowNotOpened(Console& con, const std::string& name,
+                   const FoodFileContents& contents) {
+  ShowUnreadableFile(con, name, ReadFailureReason(contents.OpenCause));
+}
+
+}  // namespace
+
+void LoadPantry(Store& store, Console& con) {
+  FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
+  if (contents.OpenError != 0) {
+    // A pantry that is there but cannot be read is not one the person lacks.
+    if (contents.OpenError == kErrAccessDenied)
+      ShowNotOpened(con, store.InputLine.str(), contents);
+    ShowSamplePantryNotice(con);
+    contents = ReadFoodFile("sample.flb", PantryCapacity);
+    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
+  }
+  TakePantry(store, con, contents);
+}
+
+bool ChangeToPantryFile(Store& store, Console& con) {
+  const FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
+  if (contents.OpenError != 0) {
+    ShowNotOpened(con, store.InputLine.str(), contents);
+    return false;
+  }
+  TakePantry(store, con, contents);
+  return true;
 }
 
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {

@@ -12,9 +12,15 @@
 #include "records/food_file.h"
 
 // Replaces the pantry with the foods of the file named by InputLine. When it does not
-// open, shows the sample-pantry notice, waits 10 s and loads "sample.flb" instead. The
-// goals, TestDiet and ProgramDiet are not touched; nothing is written.
+// open, shows the sample-pantry notice, waits 10 s and loads "sample.flb" instead (after
+// saying why, when the file is there but cannot be read). A damaged file gives its whole
+// foods after a notice. The goals, TestDiet and ProgramDiet are not touched; nothing is
+// written.
 void LoadPantry(Store& store, Console& con);
+
+// As LoadPantry for a pantry the person chose: a file that does not open (gone, or not
+// readable) is said so, and the pantry is left as it was (false).
+bool ChangeToPantryFile(Store& store, Console& con);
 
 // Reads the library file the caller opened into list (at most 50 entries; the screen says
 // when more were left out). Clears the screen first.

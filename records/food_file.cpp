@@ -1,6 +1,7 @@
 #include "records/food_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "core/real48.h"
@@ -61,6 +62,7 @@ FoodFileContents ReadFoodFile(std::string_view name, int capacity) {
   std::optional<InFile> file = InFile::Open(name, &error);
   if (!file) {
     FoodFileContents contents;
+    contents.OpenCause = error == kErrFileNotFound ? ENOENT : errno;
     contents.OpenError = error;
     return contents;
   }

@@ -22,6 +22,7 @@ struct FoodFileContents {
   long PartBytes = 0;             // the bytes at the end that make no whole record, not
                                   // taken (the whole records before them are)
   int OpenError = 0;              // the DOS code when the file did not open, else 0
+  int OpenCause = 0;              // and the errno the system gave then
   std::string Path;               // where the file was found, for messages
 };
 

@@ -181,6 +181,40 @@ TEST_F(FileUtilitiesTest, ChangePantryQuitChangesNothing) {
   EXPECT_EQ(store.InputLine.str(), "before");
 }
 
+// A pantry file that is gone (or cannot be read) when it is opened is said so, and the
+// pantry in memory stays: no sample pantry stands in for the one the person chose.
+TEST_F(FileUtilitiesTest, ChangePantryToAFileThatCannotBeOpenedKeepsThePantry) {
+  dir.WriteFile("OTHER.FLB", FoodFile({"Bread", "Corn"}));
+  SetPantry({"Dates", "Eggs"});
+  store.TestDiet[2] = 3;
+  backend.onKeyWait = [this](const ScreenMemory& s) {
+    waits.push_back(s);
+    std::filesystem::remove("OTHER.FLB");
+  };
+  backend.Type("\r ");
+  ChangePantry(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(WaitsShowing("OTHER.FLB cannot be read: it is gone."), 1);
+  EXPECT_EQ(WaitsShowing("I don't have a customized"), 0);
+  EXPECT_EQ(store.FoodCount, 2);
+  EXPECT_EQ(store.FoodName[1].str(), "Dates");
+  EXPECT_EQ(Diet(2), (std::vector<double>{0, 3}));
+}
+
+// A damaged pantry chosen: its whole foods replace the pantry after the notice.
+TEST_F(FileUtilitiesTest, ChangePantryToADamagedFileTakesItsWholeFoods) {
+  const std::string bytes = FoodFile({"Bread", "Corn"});
+  dir.WriteFile("OTHER.FLB", bytes.substr(0, bytes.size() - 10));
+  SetPantry({"Dates", "Eggs", "Figs"});
+  backend.Type("\r ");
+  ChangePantry(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(
+      WaitsShowing("OTHER.FLB is damaged: its last 174 bytes are not a whole food;"), 1);
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(store.FoodName[1].str(), "Bread");
+}
+
 // Two servings of the first food and a half of the third: three records.
 constexpr const char* kLunchHex =
     "0D 4C 75 6E 63 68 20 61 74 20 77 6F 72 6B 00 00 00 00 00 00 00 00 00 00 00 00 "

@@ -1,6 +1,9 @@
 #include "pantry/pantry_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
@@ -86,6 +89,24 @@ TEST_F(PantryFilesTest, AKeyEndsTheSampleNoticeAndNoTypeAheadIsLeft) {
   EXPECT_EQ(backend.ElapsedMs(), 0);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_FALSE(con.KeyPressed());
+}
+
+TEST_F(PantryFilesTest, AnUnreadablePantryIsSaidBeforeTheSampleIsLoaded) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
+                              Bytes({Food("Corn", 1, 10)}));
+  dir.WriteFile("JOE.flb", Bytes({Food("Apple", 1, 1)}));
+  std::filesystem::permissions("JOE.flb", std::filesystem::perms::none);
+  std::vector<std::string> said;
+  backend.onKeyWait = [&](const ScreenMemory& s) { said.push_back(RowText(s, 10)); };
+  backend.Type("  ");
+  store.InputLine = "JOE.flb";
+  LoadPantry(store, con);
+  std::filesystem::permissions("JOE.flb", std::filesystem::perms::owner_all);
+  EXPECT_EQ(store.FoodName[1].str(), "Corn");
+  ASSERT_GE(said.size(), 1u);
+  EXPECT_NE(said[0].find("JOE.FLB cannot be read: no permission to read it."),
+            std::string::npos);
 }
 
 TEST_F(PantryFilesTest, NoSamplePantryEitherIsAFatalError) {
