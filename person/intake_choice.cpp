@@ -170,7 +170,9 @@ bool SwitchIntakeStandard(Store& store, Console& con) {
     return false;
   }
   const double calories = store.RdaTable(kCalories);
-  const NutrientRow goals = GoalsFromTable(*table, calories, target, choice.stage.Smoker);
+  // As the goals file holds them, so that the next sign-in finds the same.
+  const NutrientRow goals = *DecodeGoals(
+      EncodeGoals(GoalsFromTable(*table, calories, target, choice.stage.Smoker)));
   // The goals are in force for the run even when the disk refuses them.
   store.Standard = target;
   store.Stage = choice.stage;

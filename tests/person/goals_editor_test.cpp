@@ -49,6 +49,14 @@ TEST(GoalsEditor, ATypedCalorieGoalSetsCarbohydratesAndFat) {
   EXPECT_EQ(FormatReal(goals[4], 7, 2), "  29.97");
 }
 
+TEST(GoalsEditor, TodaysCalorieGoalSetsFatAndSaturatedFatNotCarbohydrates) {
+  NutrientRow goals = Goals({{1, 2000}, {3, 130}, {4, 2}, {5, 3}});
+  EXPECT_TRUE(TakeTypedGoal(goals, 1, 1800, IntakeStandard::kDri));
+  EXPECT_EQ(goals[3], 130);
+  EXPECT_DOUBLE_EQ(goals[4], 59.94);
+  EXPECT_DOUBLE_EQ(goals[5], 20);
+}
+
 TEST(GoalsEditor, TypedGoalsAreTakenAsTypedButZeroIsNoChange) {
   NutrientRow goals = Goals({{1, 2000}, {3, 240}, {4, 66}, {9, 60}});
   EXPECT_TRUE(TakeTypedGoal(goals, 9, -50, IntakeStandard::kRda1989));
