@@ -121,7 +121,10 @@ void LoadIntakeChoice(Store& store, Console& con) {
 }
 
 std::string LifeStageText(const LifeStage& stage) {
-  std::string text = stage.AgeYears < 9 ? "a child" : stage.Female ? "a woman" : "a man";
+  std::string text = stage.AgeYears < 9    ? "a child"
+                     : stage.AgeYears < 14 ? (stage.Female ? "a girl" : "a boy")
+                     : stage.Female        ? "a woman"
+                                           : "a man";
   text += " of " + std::to_string(stage.AgeYears);
   if (stage.Pregnant && stage.Nursing)
     text += ", pregnant and nursing";

@@ -28,8 +28,8 @@ std::optional<NutrientRow> ReadDriTables(const LifeStage& stage, int* error = nu
 // a key is pressed.
 void LoadIntakeChoice(Store& store, Console& con);
 
-// "a woman of 40", "a man of 72, who smokes", "a child of 6", "a woman of 30, pregnant
-// and nursing".
+// "a woman of 40", "a man of 72, who smokes", "a child of 6", "a girl of 11", "a woman
+// of 30, pregnant and nursing".
 std::string LifeStageText(const LifeStage& stage);
 
 // The goals editor's heading and the line that offers the other set.

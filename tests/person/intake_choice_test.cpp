@@ -74,6 +74,19 @@ TEST(DriTableNames, ByExactAgeSexPregnancyAndNursing) {
   }
 }
 
+TEST(LifeStageText, SaysWhoTheGoalsAreFor) {
+  const std::pair<LifeStage, const char*> cases[] = {
+      {{true, 6, false, false, false, false}, "a child of 6"},
+      {{true, 11, true, false, false, true}, "a girl of 11, who smokes"},
+      {{true, 40, true, false, false, false}, "a woman of 40"},
+      {{true, 72, false, false, false, true}, "a man of 72, who smokes"},
+      {{true, 17, true, true, false, false}, "a woman of 17, pregnant"},
+      {{true, 30, true, true, true, true},
+       "a woman of 30, pregnant and nursing, who smokes"},
+  };
+  for (const auto& [stage, text] : cases) EXPECT_EQ(LifeStageText(stage), text);
+}
+
 TEST(SignInGoals, SodiumIsRaisedTo3000OnlyForThe1989Allowances) {
   const NutrientRow file = Goals({{1, 2200}, {kSodium, 2300}});
   EXPECT_EQ(SignInGoals(file, IntakeStandard::kRda1989)[kSodium], 3000);
