@@ -7,7 +7,6 @@
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "platform/files.h"
-#include "records/goals_file.h"
 
 namespace {
 
@@ -40,10 +39,9 @@ bool AskTryAgain(Store& store, Console& con, int cause) {
 
 }  // namespace
 
-void SaveNewGoals(Store& store, Console& con, const NutrientRow& goals) {
+void SaveNewGoals(Store& store, Console& con, const std::function<void()>& write) {
   for (;;) {
-    const std::optional<int> cause =
-        TryWrite([&] { WriteGoalsFile(store.PersonName, goals); });
+    const std::optional<int> cause = TryWrite(write);
     if (!cause || !AskTryAgain(store, con, *cause)) return;
   }
 }

@@ -3,10 +3,12 @@
 // they could not be kept.
 #pragma once
 
+#include <functional>
+
 #include "console/console.h"
 #include "core/store.h"
 
-// Writes goals as the goals file of PersonName. When that fails, says which folder and
-// why, and offers to try again (once the folder is fixed) or to go on with the goals in
-// memory for this run only.
-void SaveNewGoals(Store& store, Console& con, const NutrientRow& goals);
+// Runs write, which writes the new person's files (the intake choice, the goals). When
+// it fails, says which folder and why, and offers to try again (once the folder is
+// fixed) or to go on with what is in memory for this run only.
+void SaveNewGoals(Store& store, Console& con, const std::function<void()>& write);

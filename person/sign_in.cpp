@@ -5,6 +5,8 @@
 
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "person/intake_choice.h"
+#include "person/intake_goals.h"
 #include "person/questionnaire.h"
 #include "person/unusable_goals.h"
 #include "platform/files.h"
@@ -86,6 +88,8 @@ std::optional<NutrientRow> LoadGoals(Store& store, Console& con) {
 
 bool SignIn(Store& store, Console& con, bool useCommandLine) {
   const CountedString<25> before = store.PersonName;
+  const IntakeStandard standardBefore = store.Standard;
+  const LifeStage stageBefore = store.Stage;
   store.InputLine = "";
   if (useCommandLine && !store.Arguments.empty())
     store.InputLine = JoinedArguments(store.Arguments);
@@ -94,6 +98,8 @@ bool SignIn(Store& store, Console& con, bool useCommandLine) {
     if (!IsUsablePersonName(CleanPersonName(store.InputLine)) && !AskName(store, con)) {
       store.PersonName = before;
       store.InputLine = before;
+      store.Standard = standardBefore;
+      store.Stage = stageBefore;
       CursorOff(con);
       return false;
     }
@@ -101,14 +107,16 @@ bool SignIn(Store& store, Console& con, bool useCommandLine) {
     CursorOff(con);
     store.InputLine = CleanPersonName(store.InputLine);
     store.PersonName = store.InputLine;
+    // The choice first, for the goals editor a damaged goals file may lead to; the
+    // questionnaire makes its own.
+    LoadIntakeChoice(store, con);
     goals = LoadGoals(store, con);
     if (!goals) {
       store.InputLine = "";  // the name question again
       CursorOn(con);
     }
   }
-  (*goals)[kSodium] = kSodiumGoal;
-  store.NutrientMatrix[0] = *goals;
+  store.NutrientMatrix[0] = SignInGoals(*goals, store.Standard);
   // The questionnaire types into InputLine; the caller gets the cleaned name back.
   store.InputLine = store.PersonName;
   return true;

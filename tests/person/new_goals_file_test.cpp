@@ -33,7 +33,7 @@ class NewGoalsFileTest : public PersonTest {
   // A boy of 10 answers (age and sex only), then the keys of the refusal screens.
   void SignInPat(const std::string& refusalKeys) {
     store.Arguments = {"Pat"};
-    backend.Type("x10\rm" + refusalKeys);
+    backend.Type("x210\rm" + refusalKeys);
     ASSERT_TRUE(SignIn(store, con, true));
     EXPECT_EQ(backend.KeysLeft(), 0u);
     EXPECT_EQ(store.RdaTable(kCalories), 1800);  // the answers' goals, saved or not
@@ -73,6 +73,26 @@ TEST_F(NewGoalsFileTest, AFullDiskKeepsTheGoalsForTheRunOrSavesOnARetry) {
       EXPECT_EQ(ReadFile("Pat")->size(), 132u);
     }
   }
+}
+
+// The choice of today's intakes stays in force for the run with the goals, though
+// neither file could be written.
+TEST_F(NewGoalsFileTest, TodaysIntakesStayInForceForTheRun) {
+  std::vector<std::string> table(kNutrientCount, "10");
+  table[kCalories - 1] = "1900";
+  WriteTable("M9.dri", table);
+  store.Arguments = {"Pat"};
+  backend.Type("x110\rm2");
+  {
+    FullDisk full(10);
+    ASSERT_TRUE(SignIn(store, con, true));
+  }
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(store.Standard, IntakeStandard::kDri);
+  EXPECT_EQ(store.Stage.AgeYears, 10);
+  EXPECT_EQ(store.RdaTable(2), 10);
+  EXPECT_FALSE(ReadFile("Pat"));
 }
 
 TEST_F(NewGoalsFileTest, AReadOnlyFolderKeepsTheGoalsForTheRunOrSavesOnceFixed) {

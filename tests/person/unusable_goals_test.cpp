@@ -116,7 +116,7 @@ TEST_F(UnusableGoalsTest, TheEditorsSaveOrTheQuestionnaireReplacesTheDamagedFile
       backend.Extended(kScanPgDn);
       backend.Type("y");
     } else {
-      backend.Type("x10\rm");  // a boy of 10: age and sex only
+      backend.Type("x210\rm");  // the 1989 allowances for a boy of 10: age and sex only
     }
     ASSERT_TRUE(SignIn(store, con, false));
     EXPECT_EQ(backend.KeysLeft(), 0u);
