@@ -2,7 +2,6 @@
 // and the name is asked again; one shorter than 22 records gives the goals of its whole
 // records (the others 0) in the goals editor; any other gives its 22 values exactly; and
 // always sodium 3000, the file left as it was.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(goals[j] == (j == kSodium ? kSodiumGoal : stored));
   }
   // The file is left as it was.
-  const std::string kept = ReadScratchFile("FUZZ");
-  Check(kept.size() == size && std::equal(kept.begin(), kept.end(), data));
+  Check(ReadScratchFile("FUZZ") ==
+        std::string(reinterpret_cast<const char*>(data), size));
   // What the goals editor would write back reads as the same goals.
   const GoalsFileBytes bytes = EncodeGoals(goals);
   for (int j = 1; j <= kNutrientCount; ++j)
