@@ -41,7 +41,7 @@ gid=$(id -g nobody)
 
 # The build may lie in a folder only root may enter (CI clones as root): a copy of the
 # program in a scratch folder of its own, and a scratch folder for the tests' files.
-work=$(mktemp -d "${TMPDIR:-/tmp}/menutrove-as-user.XXXXXX")
+work=$(mktemp -d /tmp/menutrove-as-user.XXXXXX)  # TMPDIR may lie where nobody cannot go
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$program" "$work/tests"
