@@ -45,7 +45,12 @@ std::optional<int> FoodTableCount() {
   if (!std::equal(header, header + 8, kFoodTableMagic)) return std::nullopt;
   uint32_t count = 0;
   for (int k = 11; k >= 8; --k) count = count << 8 | header[k];
-  if (count == 0 || count > static_cast<uint32_t>(kLargestTable / kFoodRecordSize))
+  // A food takes at least its number, flags, record and two length bytes: a file too
+  // short for the count it gives is cut short, and its count no promise.
+  constexpr long kSmallestFood = 4 + 1 + kFoodRecordSize + 2;
+  const long size = file->Size();
+  if (count == 0 || size > kLargestTable ||
+      size < kFoodTableHeaderSize + static_cast<long>(count) * kSmallestFood)
     return std::nullopt;
   return static_cast<int>(count);
 }

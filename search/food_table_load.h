@@ -18,7 +18,7 @@ struct FoodTableLoad {
 
 // The foods the table file says it holds (its header), read without reading the foods,
 // for the texts shown before the first search. Nothing when the file is missing, cannot
-// be read or is not a table, or holds no food.
+// be read or is not a table, holds no food or is too short for the foods it counts.
 std::optional<int> FoodTableCount();
 
 // Reads and indexes the table file; a missing, unreadable or damaged file gives a

@@ -56,6 +56,10 @@ TEST_F(UsdaSearchTest, TheNoteOnRow25CountsTheTablesFoods) {
   EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
   ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName, "MTFT");
   EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
+  const std::string three = TableFileBytes(Kohlrabis());
+  ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName,
+                              three.substr(0, three.size() - 200));  // a food cut off
+  EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
 }
 
 TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {
