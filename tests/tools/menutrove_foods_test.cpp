@@ -489,6 +489,8 @@ TEST_F(FoodsTool, TheTableRefusesSourcesCutShortEmptyOrDisagreeing) {
        "usda/FOOD_DES.txt:2: the food 11124 has no row in ABBREV.txt"},
       {"ABBREV.txt", butterRow + kAbbrev,
        "usda/ABBREV.txt:2: the food 01001 has a second row"},
+      {"ABBREV.txt", butterRow + kAbbrev.substr(kAbbrev.find('\n') + 2),
+       "usda/ABBREV.txt:2: a row begins with its NDB number between tildes: ~01001~"},
       {"ABBREV.txt", kAbbrev.substr(0, kAbbrev.size() - 2),
        "usda/ABBREV.txt:2: the last line has no line end: the file is cut short"},
   };

@@ -1,5 +1,6 @@
 #include "tools/tables/usda_sources.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -42,6 +43,32 @@ std::vector<std::pair<std::string, int>> Numbers(std::string_view text) {
   return numbers;
 }
 
+// The NDB number of each row of the abbreviated table that holds anything, as its reader
+// finds it: five digits between tildes at the start of the line; nothing for a row that
+// does not begin so.
+std::vector<std::pair<std::optional<std::string>, int>> AbbrevNumbers(
+    std::string_view text) {
+  std::vector<std::pair<std::optional<std::string>, int>> numbers;
+  int line = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (row.empty() || row == "\r") continue;
+    const std::string_view first = row.substr(0, std::min(row.find('^'), row.size()));
+    const std::string_view digits = first.size() == 7 ? first.substr(1, 5) : "";
+    const bool numbered =
+        first.size() == 7 && first.front() == '~' && first.back() == '~' &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos;
+    numbers.emplace_back(numbered ? std::optional<std::string>(digits) : std::nullopt,
+                         line);
+  }
+  return numbers;
+}
+
 }  // namespace
 
 std::optional<SourceFault> UnwholeSource(const UsdaSources& sources) {
@@ -74,14 +101,19 @@ std::optional<SourceFault> SourcesDisagreement(const UsdaSources& sources) {
   if (fault) return fault;
 
   std::set<std::string, std::less<>> inAbbrev;
-  for (const auto& [ndb, line] : Numbers(sources.abbrev)) {
-    if (!described.contains(ndb)) {
+  for (const auto& [ndb, line] : AbbrevNumbers(sources.abbrev)) {
+    if (!ndb) {
       return SourceFault{
           kAbbrevFile,
-          {line, "the food " + ndb + " has no description in " + kDescriptionsFile}};
+          {line, "a row begins with its NDB number between tildes: ~01001~"}};
     }
-    if (!inAbbrev.insert(ndb).second)
-      return SourceFault{kAbbrevFile, {line, "the food " + ndb + " has a second row"}};
+    if (!described.contains(*ndb)) {
+      return SourceFault{
+          kAbbrevFile,
+          {line, "the food " + *ndb + " has no description in " + kDescriptionsFile}};
+    }
+    if (!inAbbrev.insert(*ndb).second)
+      return SourceFault{kAbbrevFile, {line, "the food " + *ndb + " has a second row"}};
   }
   for (const auto& [ndb, line] : Numbers(sources.descriptions)) {
     if (!inAbbrev.contains(ndb))

@@ -28,7 +28,8 @@ struct SourceFault {
 std::optional<SourceFault> UnwholeSource(const UsdaSources& sources);
 
 // Where the files disagree: a food of a food group that FD_GROUP.txt lacks; a row of
-// ABBREV.txt that is not a food of FOOD_DES.txt, or a food's second row there; a food of
+// ABBREV.txt that does not begin with its number between tildes, that is not a food of
+// FOOD_DES.txt, or a food's second row there; a food of
 // FOOD_DES.txt without its row in ABBREV.txt; a measure in WEIGHT.txt of a food that
 // FOOD_DES.txt does not describe, or a food's Seq given twice. The files are taken to
 // have passed their readers (ReadFoodDescriptions, ReadFoodGroups, ReadFirstMeasures).
