@@ -91,7 +91,7 @@ TEST_F(PantryFilesTest, AKeyEndsTheSampleNoticeAndNoTypeAheadIsLeft) {
   EXPECT_FALSE(con.KeyPressed());
 }
 
-TEST_F(PantryFilesTest, AnUnreadablePantryIsSaidBeforeTheSampleIsLoaded) {
+TEST_F(PantryFilesTest, AnUnreadablePantryIsSaidBeforeTheSampleIsLoadedAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
   ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
                               Bytes({Food("Corn", 1, 10)}));

@@ -95,7 +95,7 @@ TEST_F(NewGoalsFileTest, TodaysIntakesStayInForceForTheRun) {
   EXPECT_FALSE(ReadFile("Pat"));
 }
 
-TEST_F(NewGoalsFileTest, AReadOnlyFolderKeepsTheGoalsForTheRunOrSavesOnceFixed) {
+TEST_F(NewGoalsFileTest, AReadOnlyFolderKeepsTheGoalsForTheRunOrSavesOnceFixedAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   for (const bool retry : {false, true}) {
     SCOPED_TRACE(retry ? "retry" : "this run only");

@@ -131,7 +131,7 @@ TEST_F(UnusableGoalsTest, TheEditorsSaveOrTheQuestionnaireReplacesTheDamagedFile
   }
 }
 
-TEST_F(UnusableGoalsTest, AGoalsFileThatCannotBeReadOffersNewGoals) {
+TEST_F(UnusableGoalsTest, AGoalsFileThatCannotBeReadOffersNewGoalsAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
   fs::permissions("Bob", fs::perms::none);
   backend.Type("Bob\r2");
