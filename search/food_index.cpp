@@ -11,10 +11,10 @@ namespace {
 // Words that say a food was cooked or kept; a food without them is nearer the plain
 // food a person names. A word the person typed is never held against a food.
 constexpr std::string_view kPreparedWords[] = {
-    "baked",      "boiled",     "braised", "broiled",  "canned",  "cooked",
-    "dehydrated", "dried",      "dry",     "fried",    "frozen",  "grilled",
-    "heated",     "microwaved", "poached", "prepared", "roasted", "scrambled",
-    "simmered",   "smoked",     "steamed", "stewed",   "toasted",
+    "baked",    "boiled",     "braised", "broiled", "canned",   "cooked",   "dehydrated",
+    "dried",    "dry",        "fried",   "frozen",  "grilled",  "enhanced", "heated",
+    "instant",  "microwaved", "poached", "powder",  "prepared", "roasted",  "scrambled",
+    "simmered", "smoked",     "steamed", "stewed",  "toasted",
 };
 constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
 // Words that say a food stands in for another ("Bacon, meatless", "Wine,
@@ -30,15 +30,29 @@ constexpr std::string_view kByProductWords[] = {
 
 // First parts of descriptions that name a class of foods, not the food: the food is
 // named in the part after ("Fast foods, hamburger", "Alcoholic beverage, beer").
-constexpr std::string_view kClassParts[] = {
-    "alcoholic beverage", "alcoholic beverages", "babyfood",     "beverages",
-    "candies",            "cereals",             "cereals ready to eat",
-    "crustaceans",        "fast foods",          "fish",         "frozen novelties",
-    "game meat",          "infant formula",      "leavening agents",
-    "mollusks",           "nuts",                "oil",          "restaurant",
-    "salad dressing",     "sauce",               "seeds",        "snacks",
-    "soup",               "spices",              "sweeteners",   "usda commodity",
-    "usda commodity food"};
+constexpr std::string_view kClassParts[] = {"alcoholic beverage",
+                                            "alcoholic beverages",
+                                            "babyfood",
+                                            "beverages",
+                                            "candies",
+                                            "cereals",
+                                            "cereals ready to eat",
+                                            "crustaceans",
+                                            "fast foods",
+                                            "fish",
+                                            "frozen novelties",
+                                            "game meat",
+                                            "infant formula",
+                                            "leavening agents",
+                                            "mollusks",
+                                            "nuts",
+                                            "restaurant",
+                                            "seeds",
+                                            "snacks",
+                                            "spices",
+                                            "sweeteners",
+                                            "usda commodity",
+                                            "usda commodity food"};
 
 // "Raw" tells the plain food wherever it stands; the other plain words only where they
 // describe the food itself, next to its name ("Milk, whole, ..."), not a part or a cut
@@ -61,7 +75,9 @@ bool IsWordByte(unsigned char c) {
          c >= 0x80;
 }
 
-bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 char Folded(unsigned char c) {
   return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -246,7 +262,8 @@ std::vector<Term> Terms(const FoodIndex& index, const std::vector<std::string>& 
     if (joined) length = std::max<size_t>(length, 2);
     Term term;
     Wording typed;
-    for (size_t k = at; k < at + length; ++k) typed.push_back(Typed(index, words[k], true));
+    for (size_t k = at; k < at + length; ++k)
+      typed.push_back(Typed(index, words[k], true));
     term.wordings.push_back(std::move(typed));
     for (const SynonymWords& s : Synonyms())
       if (SynonymLength(s, words, at) == length)
@@ -263,8 +280,12 @@ std::vector<Term> Terms(const FoodIndex& index, const std::vector<std::string>& 
 struct Rank {
   int groupOnly = 0;  // typed words found only in the food group
   int partial = 0;    // typed words that only begin a word ("appl", or "milk" of milkfat)
-  int headMissed = 0;  // no typed word names the food (the part of its description or
-                       // name that says what it is)
+  int unnamed = 0;    // the words typed, alone, have synonyms and the food has none
+  int reversed = 0;   // two words typed side by side stand the other way round
+                      // ("chocolate milk" of "milk chocolate")
+  int headMissed = 0;  // 0: a typed word names the food (the description's first part,
+                       // the part after a class, or the name's first part); 1: the
+                       // description's second part; 2: neither
   int standIn = 0;     // words of a stand-in or a by-product the person did not type
   int headOther = 0;   // words of that part not typed ("Apple juice" for "apple")
   int uncommon = 0;    // not a commonly eaten food
@@ -272,13 +293,15 @@ struct Rank {
   int branded = 0;     // a maker's food
   int prepared = 0;    // cooking and keeping words the person did not type
   int plain = 0;       // raw, whole, plain, fresh near the front, counted negative
+  int skipped = 0;     // description words not typed before the last typed one
   int segments = 0;    // parts of the description
   int otherWords = 0;  // description words the person did not type
   uint32_t ndb = 0;
 
   auto Key() const {
-    return std::tie(groupOnly, partial, headMissed, standIn, headOther, uncommon,
-                    sideGroup, branded, prepared, plain, segments, otherWords, ndb);
+    return std::tie(groupOnly, partial, unnamed, reversed, headMissed, standIn, headOther,
+                    uncommon, sideGroup, branded, prepared, plain, skipped, segments,
+                    otherWords, ndb);
   }
 };
 
@@ -349,32 +372,90 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
     rank.groupOnly += best.first;
     rank.partial += best.second;
   }
+  // Synonyms of the words typed name the food they mean: "bread" white bread.
+  if (terms.size() == 1 && terms[0].wordings.size() > 1) {
+    const FoodWords words{first, last};
+    rank.unnamed = std::none_of(
+        terms[0].wordings.begin() + 1, terms[0].wordings.end(),
+        [&](const Wording& wording) { return WordingMatches(words, wording); });
+  }
+  const auto termFinds = [](const Term& term, uint32_t word) {
+    for (const Wording& wording : term.wordings)
+      for (const TypedWord& t : wording)
+        if (t.Finds(word)) return true;
+    return false;
+  };
+  for (size_t k = 0; k + 1 < terms.size(); ++k) {
+    bool inOrder = false, otherWay = false;
+    for (const FoodWord* w = first; w != last && w + 1 != last; ++w) {
+      if (w->Place != WordPlace::kDescription || w[1].Place != w->Place ||
+          w[1].Segment != w->Segment)
+        continue;
+      inOrder =
+          inOrder || (termFinds(terms[k], w->Word) && termFinds(terms[k + 1], w[1].Word));
+      otherWay = otherWay ||
+                 (termFinds(terms[k + 1], w->Word) && termFinds(terms[k], w[1].Word));
+    }
+    rank.reversed += otherWay && !inOrder;
+  }
   // The part that names the food: the description's first part, or the part after a
-  // class or a maker; else the name's first part (the name drops the class words a
-  // description may begin with: "Pork, cured, bacon, ..." is "Bacon, ..."), but not
-  // for a maker's food, named by its product, seldom the food the person means.
-  int headWords[3] = {0, 0, 0}, headUntyped[3] = {0, 0, 0};
-  bool headFound[3] = {false, false, false};
+  // class; else the name's first part (the name drops the class words a description
+  // may begin with: "Pork, cured, bacon, ..." is "Bacon, ..."), but not for a maker's
+  // food, named by its product, seldom the food the person means; else the second
+  // part of the description ("Cheese, cheddar").
+  enum { kFirstPart, kAfterClass, kNamePart, kSecondPart, kParts };
+  int headUntyped[kParts] = {0, 0, 0, 0};
+  bool headFound[kParts] = {false, false, false, false};
+  const bool branded = (traits & kBrandedFood) != 0;
   for (const FoodWord* w = first; w != last; ++w) {
     int part = -1;
-    if (w->Place == WordPlace::kDescription && w->Segment == 0) part = 0;
-    if (w->Place == WordPlace::kDescription && w->Segment == headSegment && headSegment)
-      part = 1;
-    if (w->Place == WordPlace::kName && w->Segment == 0 && !(traits & kBrandedFood))
-      part = 2;
+    if (w->Place == WordPlace::kDescription && w->Segment == 0) part = kFirstPart;
+    if (w->Place == WordPlace::kDescription && w->Segment == 1)
+      part = headSegment == 1 && !branded ? kAfterClass : kSecondPart;
+    if (w->Place == WordPlace::kName && w->Segment == 0 && !branded) part = kNamePart;
     if (part < 0) continue;
-    ++headWords[part];
     headUntyped[part] += !isTyped(w->Word);
-    headFound[part] = headFound[part] || isWhole(w->Word);
+    // The food is named by a part's first or last word ("Pizza rolls", "Candies, milk
+    // chocolate"), not by one within ("Babyfood, mashed cheddar potatoes and broccoli").
+    const auto samePart = [&](const FoodWord* v) {
+      return v->Place == w->Place && v->Segment == w->Segment;
+    };
+    const bool end = w == first || !samePart(w - 1) || w + 1 == last || !samePart(w + 1);
+    headFound[part] = headFound[part] || (end && isWhole(w->Word));
   }
-  rank.headMissed = 1;
-  rank.headOther = headUntyped[headSegment];
-  for (int part = 0; part < 3; ++part) {
+  rank.headMissed = 2;
+  rank.headOther = headUntyped[headSegment == 1 && !branded ? kAfterClass : kFirstPart];
+  for (int part = 0; part < kParts; ++part) {
     if (!headFound[part]) continue;
-    rank.headOther = rank.headMissed ? headUntyped[part]
-                                     : std::min(rank.headOther, headUntyped[part]);
-    rank.headMissed = 0;
+    const int tier = part == kSecondPart ? 1 : 0;
+    if (tier < rank.headMissed) {
+      rank.headMissed = tier;
+      rank.headOther = headUntyped[part];
+    } else if (tier == rank.headMissed) {
+      rank.headOther = std::min(rank.headOther, headUntyped[part]);
+    }
   }
+  // Which words of each wording the description has shown so far, for skipped.
+  std::vector<std::vector<std::vector<bool>>> seen;
+  for (const Term& term : terms) {
+    seen.emplace_back();
+    for (const Wording& wording : term.wordings) seen.back().emplace_back(wording.size());
+  }
+  // A food a synonym names counts to the synonym's last word ("Bread, white").
+  const size_t firstWording =
+      terms.size() == 1 && terms[0].wordings.size() > 1 && !rank.unnamed;
+  const auto allSeen = [&] {
+    for (const auto& term : seen) {
+      const bool any =
+          std::any_of(term.begin() + firstWording, term.end(), [](const auto& wording) {
+            return std::all_of(wording.begin(), wording.end(), [](bool b) { return b; });
+          });
+      if (!any) return false;
+    }
+    return true;
+  };
+  int untypedBefore = 0;
+  rank.skipped = -1;
   bool groupTyped = false;
   for (const FoodWord* w = first; w != last; ++w) {
     if (w->Place == WordPlace::kGroup) {
@@ -383,15 +464,24 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
     }
     if (w->Place != WordPlace::kDescription) continue;
     const bool typed = isTyped(w->Word);
+    if (rank.skipped < 0 && typed) {
+      for (size_t k = 0; k < terms.size(); ++k)
+        for (size_t v = 0; v < terms[k].wordings.size(); ++v)
+          for (size_t t = 0; t < terms[k].wordings[v].size(); ++t)
+            if (terms[k].wordings[v][t].Finds(w->Word)) seen[k][v][t] = true;
+      if (allSeen()) rank.skipped = untypedBefore;
+    }
+    untypedBefore += !typed;
     rank.standIn += w->Kind == kStandInWord && !typed;
     rank.prepared += w->Kind == kPreparedWord && !typed;
     rank.plain -= w->Kind == kRawWord || w->Kind == kPlainWord;
     rank.otherWords += !typed;
     rank.segments = w->Segment + 1;
   }
+  if (rank.skipped < 0) rank.skipped = untypedBefore;
   rank.uncommon = (traits & kCommonFood) == 0;
   rank.sideGroup = (traits & kSideGroupFood) != 0 && !groupTyped;
-  rank.branded = (traits & kBrandedFood) != 0;
+  rank.branded = branded;
   rank.ndb = index.Foods[food].Ndb;
   return rank;
 }
@@ -446,8 +536,8 @@ int64_t WholeFoods(const FoodIndex& index, const std::string& word) {
   int64_t count = t.whole.empty() ? -1 : static_cast<int64_t>(PostingCount(index, t));
   for (const SynonymWords& s : Synonyms()) {
     if (s.typed.size() != 1 || !IsFormOf(word, s.typed[0])) continue;
-    count = std::max<int64_t>(
-        count, static_cast<int64_t>(PostingCount(index, Typed(index, s.table[0], false))));
+    count = std::max<int64_t>(count, static_cast<int64_t>(PostingCount(
+                                         index, Typed(index, s.table[0], false))));
   }
   return count;
 }
@@ -529,7 +619,7 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
     });
     const int head =
         parts > 1 && (branded || IsOneOf(std::string_view(firstPart), kClassParts)) ? 1
-                                                                                     : 0;
+                                                                                    : 0;
     index.HeadSegment.push_back(static_cast<uint8_t>(head));
     std::string before;
     ForEachWord(food.Description, [&](const std::string& word, int segment) {
