@@ -152,11 +152,25 @@ std::vector<std::string> WordForms(const std::string& word) {
   return forms;
 }
 
-// Whether a typed word is a synonym's singular word or one of its plurals.
-bool IsFormOf(const std::string& typed, const std::string& singular) {
+// Whether a typed word is a synonym's singular word or one of its plurals (the plural
+// forms of WordForms, without making them).
+bool IsFormOf(std::string_view typed, std::string_view singular) {
+  if (!typed.starts_with(singular.substr(0, singular.size() - 2 * (singular.size() > 2))))
+    return false;
   if (typed == singular) return true;
-  const std::vector<std::string> forms = WordForms(singular);
-  return std::find(forms.begin(), forms.end(), typed) != forms.end();
+  if (typed.size() > singular.size() && typed.starts_with(singular)) {
+    const std::string_view ending = typed.substr(singular.size());
+    if (ending == "s" || ending == "es") return true;
+  }
+  const auto pluralOf = [&](std::string_view cut, std::string_view plural) {
+    return singular.ends_with(cut) &&
+           typed.size() + cut.size() == singular.size() + plural.size() &&
+           typed.starts_with(singular.substr(0, singular.size() - cut.size())) &&
+           typed.ends_with(plural);
+  };
+  return (singular.size() >= 3 && pluralOf("y", "ies")) ||
+         (singular.size() >= 3 && pluralOf("f", "ves")) ||
+         (singular.size() >= 4 && pluralOf("fe", "ves"));
 }
 
 // The synonyms split into their words, once.
@@ -189,6 +203,7 @@ struct TypedWord {
   }
   bool Finds(uint32_t word) const { return Begins(word) || IsWhole(word); }
   bool FindsNone() const { return first == last && whole.empty(); }
+  uint64_t bit = 0;  // its own bit among the query's words (none after the 64th)
 };
 
 TypedWord Typed(const FoodIndex& index, const std::string& typed, bool begins) {
@@ -224,7 +239,25 @@ size_t PostingCount(const FoodIndex& index, const TypedWord& t) {
 using Wording = std::vector<TypedWord>;
 struct Term {
   std::vector<Wording> wordings;
+  std::vector<uint64_t> masks;  // per wording, its words' bits; 0 past the 64th word
 };
+
+// Gives every word of the query its bit.
+void NumberWords(std::vector<Term>& terms) {
+  int next = 0;
+  for (Term& term : terms) {
+    term.masks.clear();
+    for (Wording& wording : term.wordings) {
+      uint64_t mask = 0;
+      for (TypedWord& t : wording) {
+        t.bit = next < 64 ? uint64_t{1} << next : 0;
+        mask = t.bit && (mask || &t == &wording.front()) ? mask | t.bit : 0;
+        ++next;
+      }
+      term.masks.push_back(mask);
+    }
+  }
+}
 
 bool WordingFindsNone(const Wording& wording) {
   return std::any_of(wording.begin(), wording.end(),
@@ -273,6 +306,7 @@ std::vector<Term> Terms(const FoodIndex& index, const std::vector<std::string>& 
     terms.push_back(std::move(term));
     at += length;
   }
+  NumberWords(terms);
   return terms;
 }
 
@@ -435,21 +469,16 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
       rank.headOther = std::min(rank.headOther, headUntyped[part]);
     }
   }
-  // Which words of each wording the description has shown so far, for skipped.
-  std::vector<std::vector<std::vector<bool>>> seen;
-  for (const Term& term : terms) {
-    seen.emplace_back();
-    for (const Wording& wording : term.wordings) seen.back().emplace_back(wording.size());
-  }
-  // A food a synonym names counts to the synonym's last word ("Bread, white").
+  // Which typed words the description has shown so far, for skipped; a food a synonym
+  // names counts to the synonym's last word ("Bread, white").
+  uint64_t seen = 0;
   const size_t firstWording =
       terms.size() == 1 && terms[0].wordings.size() > 1 && !rank.unnamed;
   const auto allSeen = [&] {
-    for (const auto& term : seen) {
-      const bool any =
-          std::any_of(term.begin() + firstWording, term.end(), [](const auto& wording) {
-            return std::all_of(wording.begin(), wording.end(), [](bool b) { return b; });
-          });
+    for (const Term& term : terms) {
+      bool any = false;
+      for (size_t v = &term == &terms[0] ? firstWording : 0; v < term.masks.size(); ++v)
+        any = any || (term.masks[v] != 0 && (seen & term.masks[v]) == term.masks[v]);
       if (!any) return false;
     }
     return true;
@@ -465,10 +494,10 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
     if (w->Place != WordPlace::kDescription) continue;
     const bool typed = isTyped(w->Word);
     if (rank.skipped < 0 && typed) {
-      for (size_t k = 0; k < terms.size(); ++k)
-        for (size_t v = 0; v < terms[k].wordings.size(); ++v)
-          for (size_t t = 0; t < terms[k].wordings[v].size(); ++t)
-            if (terms[k].wordings[v][t].Finds(w->Word)) seen[k][v][t] = true;
+      for (const Term& term : terms)
+        for (const Wording& wording : term.wordings)
+          for (const TypedWord& t : wording)
+            if (t.Finds(w->Word)) seen |= t.bit;
       if (allSeen()) rank.skipped = untypedBefore;
     }
     untypedBefore += !typed;
