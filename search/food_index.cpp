@@ -571,11 +571,11 @@ int64_t WholeFoods(const FoodIndex& index, const std::string& word) {
   return count;
 }
 
-// The word a one-letter slip makes of the typed one (a letter left out, one too many,
-// one for another, two letters swapped) that the table has: the commonest of them,
-// those that keep the first letter typed before the others. Empty when there is none.
-std::string Slip(const FoodIndex& index, const std::string& word) {
-  if (word.size() < kShortestSlip) return "";
+// The words a one-letter slip makes of the typed one (a letter left out, one too many,
+// one for another, two letters swapped) that the table has, not its own plurals or
+// singular, best first: those that keep the first letter typed, then the commonest.
+std::vector<std::string> Slips(const FoodIndex& index, const std::string& word) {
+  if (word.size() < kShortestSlip) return {};
   std::vector<std::string> tries;
   for (size_t k = 0; k < word.size(); ++k) {
     tries.push_back(word.substr(0, k) + word.substr(k + 1));
@@ -591,16 +591,21 @@ std::string Slip(const FoodIndex& index, const std::string& word) {
       if (k < word.size() && word[k] != c)
         tries.push_back(word.substr(0, k) + c + word.substr(k + 1));
     }
-  std::string best;
-  std::tuple<bool, int64_t> bestKey{false, -1};
+  const std::vector<std::string> own = WordForms(word);
+  std::vector<std::tuple<bool, int64_t, std::string>> found;  // first letter, foods
   for (const std::string& t : tries) {
-    if (t == word || t.empty()) continue;
+    if (std::find(own.begin(), own.end(), t) != own.end()) continue;
     const int64_t foods = WholeFoods(index, t);
-    if (foods < 0) continue;
-    const std::tuple<bool, int64_t> key{t[0] == word[0], foods};
-    if (key > bestKey || (key == bestKey && t < best)) best = t, bestKey = key;
+    if (foods >= 0) found.emplace_back(t[0] == word[0], foods, t);
   }
-  return best;
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(a)) <
+           std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(b));
+  });
+  std::vector<std::string> slips;
+  for (const auto& f : found)
+    if (slips.empty() || slips.back() != std::get<2>(f)) slips.push_back(std::get<2>(f));
+  return slips;
 }
 
 }  // namespace
@@ -703,6 +708,23 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   return index;
 }
 
+namespace {
+
+// The foods that match, best first.
+std::vector<int> Ranked(const FoodIndex& index, const std::vector<Term>& terms) {
+  std::vector<std::pair<Rank, int>> found;
+  for (int food : Candidates(index, terms))
+    if (Matches(index, food, terms)) found.push_back({RankOf(index, food, terms), food});
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
+  std::vector<int> foods;
+  foods.reserve(found.size());
+  for (const auto& [rank, food] : found) foods.push_back(food);
+  return foods;
+}
+
+}  // namespace
+
 FoodSearch SearchFoods(const FoodIndex& index, std::string_view typedText) {
   std::vector<std::string> words = SearchWords(typedText);
   if (words.empty() || index.Words.empty()) return {};
@@ -715,21 +737,31 @@ FoodSearch SearchFoods(const FoodIndex& index, std::string_view typedText) {
     if (typed.size() != 1) return {};
     size_t at = 0;  // the word of that term
     for (size_t t = 0; t < k; ++t) at += terms[t].wordings.front().size();
-    const std::string slip = Slip(index, words[at]);
-    if (slip.empty()) return {};
-    words[at] = slip;
+    const std::vector<std::string> slips = Slips(index, words[at]);
+    if (slips.empty()) return {};
+    words[at] = slips.front();
     slipped = true;
     terms = Terms(index, words);
     k = static_cast<size_t>(-1);  // from the start: the new word may join a phrase
   }
-  std::vector<std::pair<Rank, int>> found;
-  for (int food : Candidates(index, terms))
-    if (Matches(index, food, terms)) found.push_back({RankOf(index, food, terms), food});
-  std::sort(found.begin(), found.end(),
-            [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
   FoodSearch result;
-  result.Foods.reserve(found.size());
-  for (const auto& [rank, food] : found) result.Foods.push_back(food);
+  result.Foods = Ranked(index, terms);
+  // Every word finds foods, but not all of them one food: one word taken with a slip,
+  // of the slips of each word the one that finds the most foods with the others.
+  std::vector<std::string> bestWords;
+  std::vector<int> best;
+  for (size_t at = 0; at < words.size() && result.Foods.empty() && !slipped; ++at) {
+    const std::vector<std::string> slips = Slips(index, words[at]);
+    for (size_t k = 0; k < slips.size(); ++k) {
+      std::vector<std::string> tried = words;
+      tried[at] = slips[k];
+      const std::vector<Term> triedTerms = Terms(index, tried);
+      if (std::any_of(triedTerms.begin(), triedTerms.end(), TermFindsNone)) continue;
+      std::vector<int> foods = Ranked(index, triedTerms);
+      if (foods.size() > best.size()) best = std::move(foods), bestWords = tried;
+    }
+  }
+  if (!best.empty()) result.Foods = std::move(best), words = bestWords, slipped = true;
   if (slipped && !result.Foods.empty()) {
     for (const std::string& word : words)
       result.Searched += (result.Searched.empty() ? "" : " ") + word;

@@ -305,6 +305,7 @@ TEST(FoodSearch, PluralsSynonymsMakersAndSlipsFindTheFoodMeant) {
       {"avacado", 9037, "avocado"},    // one for another
       {"spagetti", 20121, "spaghetti"},
       {"bananas raww", 9040, "bananas raw"},  // the other words as typed
+      {"milk skin", 1085, "milk skim"},       // each word finds foods, together none
       {"kohlrabi", 11241, ""},
   };
   for (const Case& c : cases) {
