@@ -6,11 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "search/food_synonyms.h"
 #include "search/food_table_load.h"
 
 namespace {
@@ -601,16 +603,26 @@ TEST(FoodSearch, FoodsFoundOnlyByTheirGroupComeLast) {
   EXPECT_TRUE(std::is_sorted(inText.begin(), inText.end(), std::greater<bool>()));
 }
 
+// The food table the build made, indexed once; nullptr when there is none.
+const FoodIndex* ShippedTable() {
+  static const std::optional<FoodIndex> index = []() -> std::optional<FoodIndex> {
+    std::ifstream in(MENUTROVE_BINARY_DIR "/data/" + std::string(kFoodTableFileName),
+                     std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    FoodTableRead read = DecodeFoodTable(bytes);
+    EXPECT_EQ(read.Fault, FoodTableFault::kNone);
+    EXPECT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
+    return BuildFoodIndex(std::move(read.Foods));
+  }();
+  return index ? &*index : nullptr;
+}
+
 TEST(FoodSearch, TheShippedTableRanksLikeTheFixture) {
-  std::ifstream in(MENUTROVE_BINARY_DIR "/data/" + std::string(kFoodTableFileName),
-                   std::ios::binary);
-  if (!in) GTEST_SKIP() << "the build has not made the food table";
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  FoodTableRead read = DecodeFoodTable(bytes);
-  ASSERT_EQ(read.Fault, FoodTableFault::kNone);
-  ASSERT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
-  const FoodIndex index = BuildFoodIndex(std::move(read.Foods));
+  const FoodIndex* shipped = ShippedTable();
+  if (!shipped) GTEST_SKIP() << "the build has not made the food table";
+  const FoodIndex& index = *shipped;
   ExpectFirstResults(index, kFirstResults);
   ExpectFirstResults(index, kEverydayFirstResults);
   for (const Acceptable& c : kEverydayAcceptable) {
@@ -619,6 +631,27 @@ TEST(FoodSearch, TheShippedTableRanksLikeTheFixture) {
     ASSERT_FALSE(found.empty());
     const std::string& first = index.Foods[found[0]].Description;
     EXPECT_TRUE(std::regex_search(first, std::regex(c.description))) << first;
+  }
+}
+
+// The synonym table's wordings are the shipped table's words: each finds foods, and so
+// does what a person types for it.
+TEST(FoodSearch, EverySynonymFindsFoodsOfTheShippedTable) {
+  const FoodIndex* index = ShippedTable();
+  if (!index) GTEST_SKIP() << "the build has not made the food table";
+  for (const FoodSynonym& synonym : FoodSynonyms()) {
+    SCOPED_TRACE(std::string(synonym.Typed) + " / " + std::string(synonym.Table));
+    EXPECT_FALSE(SearchFoods(*index, synonym.Typed).Foods.empty());
+    for (const std::string& word : SearchWords(synonym.Table)) {
+      SCOPED_TRACE(word);
+      const auto has = [&](const std::string& w) {
+        return std::binary_search(index->Words.begin(), index->Words.end(), w);
+      };
+      const std::string stem = word.substr(0, word.size() - 1);
+      EXPECT_TRUE(has(word) || has(word + "s") || has(word + "es") ||
+                  (word.ends_with('y') && has(stem + "ies")) ||
+                  (word.ends_with('s') && has(stem)));
+    }
   }
 }
 
