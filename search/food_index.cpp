@@ -119,17 +119,21 @@ bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
   return std::find(std::begin(list), std::end(list), text) != std::end(list);
 }
 
-// The kind of a description word where it stands: after "commercially", "prepared"
-// tells the everyday food, not a cooked one.
-uint8_t KindOf(std::string_view word, std::string_view before, int segment,
-               int headSegment) {
-  if (IsOneOf(word, kPreparedWords))
-    return before == "commercially" ? kOrdinaryWord : kPreparedWord;
+// The kind of a word, wherever it stands.
+uint8_t KindOf(std::string_view word) {
+  if (IsOneOf(word, kPreparedWords)) return kPreparedWord;
   if (word == "raw") return kRawWord;
-  if (IsOneOf(word, kPlainWords))
-    return segment < headSegment + kPlainSegments ? kPlainWord : kOrdinaryWord;
+  if (IsOneOf(word, kPlainWords)) return kPlainWord;
   if (IsOneOf(word, kStandInWords) || IsOneOf(word, kByProductWords)) return kStandInWord;
   return kOrdinaryWord;
+}
+
+// The kind of a description word where it stands: after "commercially", "prepared"
+// tells the everyday food, not a cooked one; a plain word counts next to the food's name.
+uint8_t KindWhere(uint8_t kind, bool afterCommercially, int segment, int headSegment) {
+  if (kind == kPreparedWord && afterCommercially) return kOrdinaryWord;
+  if (kind == kPlainWord && segment >= headSegment + kPlainSegments) return kOrdinaryWord;
+  return kind;
 }
 
 // The forms a word takes with and without a plural ending: "cherry" and "cherries",
@@ -632,9 +636,10 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
   // Words get numbers as they are met, and their sorted places once all are known.
   std::unordered_map<std::string, uint32_t> met;
   std::vector<std::string> words;
+  std::vector<uint8_t> kinds;  // per word as numbered
   const auto numbered = [&](const std::string& word) {
     const auto [at, fresh] = met.try_emplace(word, static_cast<uint32_t>(words.size()));
-    if (fresh) words.push_back(word);
+    if (fresh) words.push_back(word), kinds.push_back(KindOf(word));
     return at->second;
   };
   index.FirstWord.reserve(index.Foods.size() + 1);
@@ -645,23 +650,27 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
     index.FoodTraits.push_back((IsOneOf(food.Group, kSideGroups) ? kSideGroupFood : 0) |
                                (branded ? kBrandedFood : 0) |
                                (food.Flags & kCommonlyEatenFood ? kCommonFood : 0));
+    // The description's words, then their kinds where they stand once the part that
+    // names the food is known.
+    const size_t from = index.FoodWords.size();
     std::string firstPart;
     int parts = 1;
     ForEachWord(food.Description, [&](const std::string& word, int segment) {
       parts = segment + 1;
       if (segment == 0) firstPart += (firstPart.empty() ? "" : " ") + word;
+      index.FoodWords.push_back({numbered(word), WordPlace::kDescription,
+                                 static_cast<uint8_t>(std::min(segment, 255))});
     });
     const int head =
         parts > 1 && (branded || IsOneOf(std::string_view(firstPart), kClassParts)) ? 1
                                                                                     : 0;
     index.HeadSegment.push_back(static_cast<uint8_t>(head));
-    std::string before;
-    ForEachWord(food.Description, [&](const std::string& word, int segment) {
-      index.FoodWords.push_back({numbered(word), WordPlace::kDescription,
-                                 static_cast<uint8_t>(std::min(segment, 255)),
-                                 KindOf(word, before, segment, head)});
-      before = word;
-    });
+    bool afterCommercially = false;
+    for (size_t k = from; k < index.FoodWords.size(); ++k) {
+      FoodWord& w = index.FoodWords[k];
+      w.Kind = KindWhere(kinds[w.Word], afterCommercially, w.Segment, head);
+      afterCommercially = words[w.Word] == "commercially";
+    }
     const auto add = [&](WordPlace place) {
       return [&, place](const std::string& word, int segment) {
         index.FoodWords.push_back(
