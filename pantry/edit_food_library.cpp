@@ -1,5 +1,6 @@
 #include "pantry/edit_food_library.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -291,7 +292,7 @@ void SavePantryDialog(Store& store, Console& con) {
     int error = 0;
     std::optional<OutFile> file = OutFile::Create(store.InputLine, &error);
     if (!file) {
-      why = CannotCreateText(store.InputLine, error);
+      why = CannotCreateText(store.InputLine, error, errno);
       continue;
     }
     con.GotoXY(1, con.WhereY());

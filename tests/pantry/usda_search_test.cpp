@@ -87,6 +87,31 @@ TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {
   EXPECT_FALSE(Saw("Banana"));
 }
 
+// A damaged library picked after an unsaved USDA food was added: its whole foods are
+// listed after a notice, and the test diet and the pantry in memory are as they were.
+TEST_F(UsdaSearchTest, ADamagedLibraryAfterAnUnsavedFoodLosesNothing) {
+  WriteTable(Kohlrabis());
+  store.TestDiet[1] = 2;
+  const std::string bread = FileBytes({Food("Bagel"), Food("Rye bread"), Food("Toast")});
+  WriteLibrary("breads.lib", {});
+  ScratchDirectory::WriteFile("breads.lib", bread.substr(0, bread.size() - 100));
+  // Search and add entry 1; the picker's first library; the notice; quit the bar menu
+  // and the picker, leave without saving.
+  Keys("1Skohlrabi\rA1\rQ\r QQ4n");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("BREADS.LIB is damaged: its last 84 bytes are not a whole food;", 10));
+  EXPECT_TRUE(Saw("2 foods were read.  The file was left as it is.", 11));
+  const ScreenMemory& s = LastListScreen();
+  EXPECT_EQ(TextAt(s, 1, 4, 8), " 1 Bagel");
+  EXPECT_EQ(TextAt(s, 1, 44, 12), " 2 Rye bread");
+  EXPECT_FALSE(Saw("Toast"));
+  EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Kohlrabi, raw"}));
+  EXPECT_EQ(store.TestDiet[1], 2);
+  EXPECT_EQ(ScratchDirectory::ReadFile("breads.lib"),
+            bread.substr(0, bread.size() - 100));
+}
+
 TEST_F(UsdaSearchTest, TheTableIsReadAtTheFirstSearchAndKeptWhileTheEditorRuns) {
   WriteTable(Kohlrabis());
   // The first search reads the table; the file then goes (while its list is shown), and
