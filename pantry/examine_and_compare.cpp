@@ -19,10 +19,11 @@ constexpr int kPreferredServingColumn = 45;
 constexpr int kLastColumnUsed = 79;  // column 80 would move the cursor to the next row
 
 // "Select comparison food or press 'Q' to exit ": true when Q was pressed (and taken).
-bool AskForComparisonFood(Store& store, Console& con) {
+bool AskForComparisonFood(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, 23);
   CursorOn(con);
   con.Write("Select comparison food or press 'Q' to exit ");
+  PageSearchList(store, con, editor, 0);
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   if (store.LastKey != 'Q') return false;
   store.LastExtKey = con.ReadKey();
@@ -36,7 +37,7 @@ void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
     store.InputLine = "";
     store.SubMenuChoice = 0;
     ShowLibraryList(store, con, editor);
-    if (AskForComparisonFood(store, con)) return;
+    if (AskForComparisonFood(store, con, editor)) return;
     store.InputLine = con.ReadLine(FoodText::kCapacity);
     CursorOff(con);
     editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -112,6 +113,36 @@ std::string ComparisonLabel(std::string_view serving, std::string_view name, int
   return std::string(serving) + "-" + CutToWords(name, static_cast<size_t>(room));
 }
 
+ComparisonHeadingRow ComparisonHeading(const FoodRecord& a, const FoodRecord& b) {
+  constexpr int kWord = 10;  // "COMPARISON"
+  constexpr int kPreferred = 34;
+  // Both labels, a blank either side of the word: 79 - 12 columns.
+  constexpr int kShared = kLastColumnUsed - kWord - 2;
+  const auto full = [](const FoodRecord& f) {
+    return static_cast<int>(f.Serving.size() + 1 + f.Name.size());
+  };
+  ComparisonHeadingRow row;
+  const int leftWant = full(a), rightWant = full(b);
+  if (leftWant + rightWant <= kShared) {
+    row.left = ComparisonLabel(a.Serving, a.Name, leftWant);
+    row.right = ComparisonLabel(b.Serving, b.Name, rightWant);
+  } else {
+    // Each label keeps what it needs up to its usual share; the longer takes what the
+    // other leaves, and the first, cut by whole words, leaves the second what it freed.
+    const int leftRoom =
+        rightWant <= kRightLabelWidth ? kShared - rightWant : kLeftLabelWidth;
+    row.left = ComparisonLabel(a.Serving, a.Name, std::max(leftRoom, kLeftLabelWidth));
+    row.right =
+        ComparisonLabel(b.Serving, b.Name, kShared - static_cast<int>(row.left.size()));
+    row.left =
+        ComparisonLabel(a.Serving, a.Name, kShared - static_cast<int>(row.right.size()));
+  }
+  const int leftEnd = static_cast<int>(row.left.size());
+  const int rightStart = kLastColumnUsed + 1 - static_cast<int>(row.right.size());
+  row.comparisonColumn = std::clamp(kPreferred, leftEnd + 2, rightStart - 1 - kWord);
+  return row;
+}
+
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals) {
   if (goal == 0) return FormatReal(NAN, width, decimals);
   return FormatReal((amount * 100) / goal, width, decimals);
@@ -126,13 +157,13 @@ int RicherPerCalorie(double a, double caloriesA, double b, double caloriesB) {
 
 void ShowComparison(Store& store, Console& con, const FoodRecord& a,
                     const FoodRecord& b) {
+  const ComparisonHeadingRow heading = ComparisonHeading(a, b);
   con.GotoXY(1, 1);
-  con.Write(ComparisonLabel(a.Serving, a.Name, kLeftLabelWidth));
-  TabTo(con, 34);
+  con.Write(heading.left);
+  TabTo(con, heading.comparisonColumn);
   con.Write("COMPARISON");
-  const std::string right = ComparisonLabel(b.Serving, b.Name, kRightLabelWidth);
-  TabTo(con, kLastColumnUsed + 1 - static_cast<int>(right.size()));
-  con.Write(right);
+  TabTo(con, kLastColumnUsed + 1 - static_cast<int>(heading.right.size()));
+  con.Write(heading.right);
   con.GotoXY(1, 2);
   SetTextStyle(con, kStyleReverse);
   con.WriteLn("1 serving       % of RDA          RDA           1 serving       % of RDA");

@@ -15,7 +15,7 @@ void MakeTable(const std::vector<std::string>& args) {
   const auto groups = ReadFoodGroups(ReadWholeFile(groupsFile), error);
   if (!groups) Fail(groupsFile, error);
   const std::string weightsFile = dir + "WEIGHT.txt";
-  const auto measures = ReadFirstMeasures(ReadWholeFile(weightsFile), error);
+  const auto measures = ReadMeasures(ReadWholeFile(weightsFile), error);
   if (!measures) Fail(weightsFile, error);
 
   std::vector<UsdaFood> libraryFoods;
