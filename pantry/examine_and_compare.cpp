@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
@@ -113,29 +115,51 @@ std::string ComparisonLabel(std::string_view serving, std::string_view name, int
   return std::string(serving) + "-" + CutToWords(name, static_cast<size_t>(room));
 }
 
+namespace {
+
+// The labels a food may have on the comparison's row 1, longest first: the whole label,
+// then the name shorter by whole words, down to its first word.
+std::vector<std::string> LabelChoices(const FoodRecord& food) {
+  const std::string_view serving = food.Serving.str(), name = food.Name.str();
+  std::vector<std::string> choices;
+  for (int room = static_cast<int>(name.size()); room >= 0; --room) {
+    const std::string shown = CutToWords(name, static_cast<size_t>(room));
+    // Every label keeps at least the name's first word.
+    const bool whole =
+        shown.size() == name.size() ||
+        (!shown.empty() && (name[shown.size()] == ',' || name[shown.size()] == ' '));
+    std::string label = std::string(serving) + "-" + shown;
+    if (whole && (choices.empty() || label != choices.back()))
+      choices.push_back(std::move(label));
+  }
+  return choices;
+}
+
+}  // namespace
+
 ComparisonHeadingRow ComparisonHeading(const FoodRecord& a, const FoodRecord& b) {
   constexpr int kWord = 10;  // "COMPARISON"
   constexpr int kPreferred = 34;
   // Both labels, a blank either side of the word: 79 - 12 columns.
   constexpr int kShared = kLastColumnUsed - kWord - 2;
-  const auto full = [](const FoodRecord& f) {
-    return static_cast<int>(f.Serving.size() + 1 + f.Name.size());
-  };
   ComparisonHeadingRow row;
-  const int leftWant = full(a), rightWant = full(b);
-  if (leftWant + rightWant <= kShared) {
-    row.left = ComparisonLabel(a.Serving, a.Name, leftWant);
-    row.right = ComparisonLabel(b.Serving, b.Name, rightWant);
-  } else {
-    // Each label keeps what it needs up to its usual share; the longer takes what the
-    // other leaves, and the first, cut by whole words, leaves the second what it freed.
-    const int leftRoom =
-        rightWant <= kRightLabelWidth ? kShared - rightWant : kLeftLabelWidth;
-    row.left = ComparisonLabel(a.Serving, a.Name, std::max(leftRoom, kLeftLabelWidth));
-    row.right =
-        ComparisonLabel(b.Serving, b.Name, kShared - static_cast<int>(row.left.size()));
-    row.left =
-        ComparisonLabel(a.Serving, a.Name, kShared - static_cast<int>(row.right.size()));
+  // The two labels that show the most of both names; of as much, the pair whose shorter
+  // label is the longer. Servings of 25 characters leave room for both first words.
+  int best = -1, bestShorter = -1;
+  for (const std::string& left : LabelChoices(a))
+    for (const std::string& right : LabelChoices(b)) {
+      const int total = static_cast<int>(left.size() + right.size());
+      const int shorter = static_cast<int>(std::min(left.size(), right.size()));
+      if (total > kShared || total < best || (total == best && shorter <= bestShorter))
+        continue;
+      best = total;
+      bestShorter = shorter;
+      row.left = left;
+      row.right = right;
+    }
+  if (best < 0) {  // not even both first words: the usual shares, a first word cut
+    row.left = ComparisonLabel(a.Serving, a.Name, kLeftLabelWidth);
+    row.right = ComparisonLabel(b.Serving, b.Name, kRightLabelWidth);
   }
   const int leftEnd = static_cast<int>(row.left.size());
   const int rightStart = kLastColumnUsed + 1 - static_cast<int>(row.right.size());

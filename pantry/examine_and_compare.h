@@ -46,8 +46,8 @@ static_assert(kLeftLabelWidth > FoodText::kCapacity &&
 // Row 1 of the comparison: A's label from column 1, "COMPARISON", B's label ending at
 // column 79, a blank at least either side of "COMPARISON". It stands at column 34 when
 // both labels fit there, and moves towards the shorter label when the longer needs its
-// columns; a name gives way only when the two whole labels cannot share the row, and
-// then only as far as the other label leaves it no room.
+// columns; names give way, by whole words, only when the two whole labels cannot share
+// the row, and then so that together they show the most.
 struct ComparisonHeadingRow {
   std::string left, right;
   int comparisonColumn = 34;
