@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kHeaviestDefault = 500;  // grams
 constexpr double kRichestDefault = 500;   // kcal, for a measure that is not a piece
+constexpr double kSmallestPiece = 25;     // grams: a slice of kohlrabi, a shrimp
 
 // How a person takes a measure, the most likely first.
 enum class MeasureKind { kMediumPiece, kPiece, kHousehold, kOneUnit, kHundredGrams };
@@ -52,7 +53,7 @@ MeasureKind KindOf(const UsdaMeasure& measure) {
     return measure.amount == 1 ? MeasureKind::kOneUnit : MeasureKind::kPiece;
   }
   for (const std::string& word : LowerWords(measure.description, true)) {
-    if (OneOf(word, kPieces)) {
+    if (OneOf(word, kPieces) && measure.grams >= kSmallestPiece) {
       const bool medium = std::find(words.begin(), words.end(), "medium") != words.end();
       return medium ? MeasureKind::kMediumPiece : MeasureKind::kPiece;
     }

@@ -21,6 +21,7 @@ struct TableServings {
 // rich (above 500 kcal) unless they are a piece of the food, then
 //   a piece of the food of medium size ("1 medium", "1 stalk, medium"),
 //   any other piece, slice, serving, container and the like, or several ounces,
+//     a piece of less than 25 g (a slice of kohlrabi, a shrimp) counting as the next,
 //   any other household measure (a cup, a spoon, a can),
 //   one unit of weight or volume ("1 oz", "1 fl oz", "1 lb") or a "unit",
 //   100 g,
