@@ -70,9 +70,24 @@ std::string ResultsHeading(const UsdaResults& results) {
 }
 
 std::string ShownDescription(std::string_view description, std::string_view serving) {
-  const int room = kResultsServingEnd - static_cast<int>(serving.size()) - 1 -
-                   (kDescriptionColumn - 1);
-  return CutToWords(description, static_cast<size_t>(std::max(room, 0)));
+  const size_t room =
+      static_cast<size_t>(std::max(kResultsServingEnd - static_cast<int>(serving.size()) -
+                                       1 - (kDescriptionColumn - 1),
+                                   0));
+  if (description.size() <= room) return std::string(description);
+  // The last part often tells foods of one start apart ("..., cooked, roasted" and
+  // "..., cooked, stewed"): it stays when it takes at most a third of the room.
+  constexpr std::string_view kGap = " ... ";
+  const size_t comma = description.rfind(", ");
+  if (comma != std::string_view::npos) {
+    const std::string_view last = description.substr(comma + 2);
+    if (kGap.size() + last.size() <= room / 3) {
+      const std::string head =
+          CutToWords(description.substr(0, comma), room - kGap.size() - last.size());
+      if (!head.empty()) return head + std::string(kGap) + std::string(last);
+    }
+  }
+  return CutToWords(description, room);
 }
 
 void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& results,

@@ -39,8 +39,9 @@ std::string ResultsNote(const UsdaResults& results);
 // page this is and the keys that turn it.
 std::string ResultsHeading(const UsdaResults& results);
 
-// The description as the line shows it beside a serving text: whole words that fit
-// before the serving, one blank between.
+// The description as the line shows it beside a serving text, before the serving and a
+// blank: whole, or its whole words that fit, with its last comma-separated part after
+// " ... " when that part is short ("Chicken, broilers or fryers, breast ... roasted").
 std::string ShownDescription(std::string_view description, std::string_view serving);
 
 // Rows 1..22 for the current page. mode as ShowLibraryList's: 1 (Add) leaves the numbers

@@ -98,18 +98,34 @@ TEST(ResultsText, PagesAndRowsOfTheEntries) {
 }
 
 // The description keeps whole words up to a blank before the serving, which ends at
-// column 73: with a short serving more of it shows.
+// column 73, and its last part when that is short: with a short serving more shows.
 TEST(ResultsText, TheDescriptionTakesWhatTheServingLeaves) {
-  const std::string description =
+  const std::string milk =
       "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D";
-  EXPECT_EQ(ShownDescription(description, "1 cup=244 g."),
-            "Milk, reduced fat, fluid, 2% milkfat, with added vitamin");
-  EXPECT_EQ(ShownDescription(description, std::string(25, 's')),
-            "Milk, reduced fat, fluid, 2% milkfat, with");
-  EXPECT_EQ(ShownDescription("Kohlrabi, raw", std::string(25, 's')), "Kohlrabi, raw");
+  const std::string roasted =
+      "Chicken, broilers or fryers, breast, meat only, cooked, roasted";
+  const struct {
+    std::string description, serving, shown;
+  } cases[] = {
+      {"Kohlrabi, raw", std::string(25, 's'), "Kohlrabi, raw"},
+      {roasted, "3 oz=85 g.",
+       "Chicken, broilers or fryers, breast, meat only ... roasted"},
+      {roasted, "", roasted},
+      {roasted, "1/2 breast=86 g.",
+       "Chicken, broilers or fryers, breast, meat ... roasted"},
+      {roasted, std::string(25, 's'), "Chicken, broilers or fryers ... roasted"},
+      // A long last part is not kept.
+      {milk, "1 cup=244 g.", "Milk, reduced fat, fluid, 2% milkfat, with added vitamin"},
+      {milk, std::string(25, 's'), "Milk, reduced fat, fluid, 2% milkfat, with"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(ShownDescription(c.description, c.serving), c.shown);
+  }
   for (size_t serving = 0; serving <= 25; ++serving)
-    EXPECT_LE(3 + ShownDescription(description, std::string(serving, 's')).size() + 1,
-              73 - serving);
+    for (const std::string& description : {milk, roasted})
+      EXPECT_LE(3 + ShownDescription(description, std::string(serving, 's')).size() + 1,
+                73 - serving);
 }
 
 // A search of 45 beans: three pages, turned by PgDn and PgUp wherever the list waits
