@@ -43,7 +43,10 @@ bool GoodMeasure(const TableMeasure& measure) {
 
 bool GoodMeasures(const TableFood& food) {
   if (food.Measures.size() > static_cast<size_t>(kTableMeasureCapacity)) return false;
-  if (food.Measures.empty() ? food.Measure != 0 : food.Measure >= food.Measures.size())
+  if (food.Measures.empty()) return food.Measure == 0;
+  // The record is of the measure it names.
+  if (food.Measure >= food.Measures.size() ||
+      food.Record.Serving.str() != food.Measures[food.Measure].Serving)
     return false;
   return std::all_of(food.Measures.begin(), food.Measures.end(), GoodMeasure);
 }

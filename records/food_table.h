@@ -11,7 +11,8 @@
 //            take as the serving: their count (1 byte, at most kTableMeasureCapacity),
 //            the one the record is of (1 byte, below the count; 0 when there are none),
 //            and per measure its grams as an 8-byte IEEE double (finite, above 0) and
-//            its serving text as one length byte (at most 25) and that many bytes
+//            its serving text as one length byte (at most 25) and that many bytes; the
+//            record's serving text is that of its measure
 #pragma once
 
 #include <cstdint>
@@ -63,7 +64,7 @@ enum class FoodTableFault {
                 // (encode)
   kBadMeasure,  // a measure count above kTableMeasureCapacity, a serving text above 25
                 // characters, grams that are not a number above 0, or the record's
-                // measure not among them
+                // measure not among them or not of the record's serving text
 };
 
 struct FoodTableRead {

@@ -43,6 +43,7 @@ std::vector<TableFood> ThreeFoods() {
   for (int k = 0; k < kTableMeasureCapacity; ++k)
     foods[1].Measures.push_back({std::to_string(k) + " cup=245 g.", 245.0 + k});
   foods[1].Measure = kTableMeasureCapacity - 1;
+  foods[1].Record.Serving = foods[1].Measures.back().Serving;
   return foods;
 }
 
@@ -199,6 +200,7 @@ TEST(FoodTable, AMeasureItCannotUseIsAFaultBothWays) {
       {"grams not a number", [](TableFood& f) { f.Measures[1].Grams = std::nan(""); }},
       {"grams infinite", [](TableFood& f) { f.Measures[1].Grams = INFINITY; }},
       {"the record's measure past the last", [](TableFood& f) { f.Measure = 3; }},
+      {"the record not of its measure", [](TableFood& f) { f.Measure = 0; }},
       {"a measure named without any",
        [](TableFood& f) {
          f.Measures.clear();
@@ -233,6 +235,7 @@ TEST(FoodTable, AMeasureItCannotUseIsAFaultBothWays) {
   const Patch patches[] = {
       {"one measure too many", kCount, {kTableMeasureCapacity + 1}},
       {"the record's measure past the last", kCount + 1, {3}},
+      {"the record not of its measure", kCount + 1, {0}},
       {"grams of 0", kFirstGrams, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"grams below 0", kFirstGrams + 7, {0xC0}},
       {"grams not a number", kFirstGrams + 6, {0xF8, 0x7F}},
