@@ -48,7 +48,9 @@ std::optional<std::string> AskWords(Console& con) {
 }  // namespace
 
 std::string UsdaSearchNote() {
-  return "S searches all " + FormatCount(kUsdaTableFoods) + " foods of the USDA table";
+  const std::optional<int> count = FoodTableCount();
+  if (!count) return "S searches the USDA table";
+  return "S searches all " + FormatCount(*count) + " foods of the USDA table";
 }
 
 void FillSearchLibrary(const FoodIndex& index, const std::vector<int>& found,
