@@ -168,6 +168,35 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
   }
 }
 
+// Every name of the built table is the one data/src/usda-sr26-names.txt lists for its
+// NDB number, so that a change of the naming rules shows as a diff a person reviews.
+// On a difference the built table's list is written in the build tree, to compare and
+// copy over the checked-in one when the change is meant.
+TEST(ShippedFoodTable, NamesAreTheCheckedInList) {
+  const fs::path listed = fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" /
+                          "usda-sr26-names.txt";
+  const fs::path built = fs::path(MENUTROVE_BINARY_DIR) / "usda-sr26-names.txt";
+  std::string header, expected;
+  std::istringstream lines(ReadFile(listed));
+  for (std::string line; std::getline(lines, line);) {
+    (line.starts_with("#") ? header : expected) += line + "\n";
+  }
+  std::string actual;
+  for (const TableFood& food : Table()) {
+    actual += Ndb(food.Ndb) + "\t" + food.Record.Name.str() + "\n";
+  }
+  if (actual == expected) return;
+  std::ofstream(built, std::ios::binary) << header << actual;
+  size_t line = 1, at = 0;
+  for (; at < std::min(actual.size(), expected.size()) && actual[at] == expected[at]; ++at)
+    line += actual[at] == '\n';
+  ADD_FAILURE() << "the built table's names differ from " << listed.string()
+                << " from its food line " << line << " on. The built list is "
+                << built.string() << ": review\n  diff " << listed.string() << " "
+                << built.string() << "\nand, if the change is meant, copy it over:\n  cp "
+                << built.string() << " " << listed.string();
+}
+
 // A food a shipped library or the sample pantry holds is in the table with the very
 // record of that file, under its NDB number, so that a food found by a search is
 // already in the pantry and can be deleted through its library.
