@@ -109,6 +109,7 @@ constexpr PartRule kPartRules[] = {
     {"domestic", "", Role::kWeak},
     {"enriched", "", Role::kWeak},
     {"unenriched", "", Role::kWeak},
+    {"not specified", "", Role::kWeak},
     {"boneless", "", Role::kWeak},
     {"bone-in", "", Role::kWeak},
     {"separable lean and fat", "lean and fat", Role::kWeak, "l&f"},

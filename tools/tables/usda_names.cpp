@@ -81,6 +81,17 @@ bool SaysLittle(const std::string& word) {
   return false;
 }
 
+// Parts that say the form the food is in ("whole", "chopped"), which tell less than
+// the essential parts beside them.
+bool IsForm(const Part& part) {
+  for (std::string_view form :
+       {"whole", "chopped", "sliced", "diced", "spears", "halves", "pieces", "chunks",
+        "florets", "strips", "crushed", "shredded", "cubed", "slices", "kernels"}) {
+    if (part.key == form) return true;
+  }
+  return false;
+}
+
 // The fewest telling words a part kept to tell a food apart may be cut to: two of three
 // or more ("arm pot roast" as "arm pot"), and a cut's name without the word that says
 // it is one ("tri-tip roast" as "tri-tip").
@@ -219,7 +230,8 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
   int firstStrong = -1;
   for (int k = 1; k < static_cast<int>(food.parts.size()) && firstStrong < 0; ++k) {
     const Part& part = food.parts[k];
-    if (part.role == Role::kStrong && !part.essential && food.saidBy[k].empty())
+    if (part.role == Role::kStrong && !part.essential && !IsForm(part) &&
+        food.saidBy[k].empty())
       firstStrong = k;
   }
   const auto isRequired = [&](int k) {
@@ -323,7 +335,7 @@ void Build(Naming& food, size_t capacity = kNameCapacity) {
     const std::vector<int>& said = food.first.empty() ? food.all : food.first;
     const auto firstStrong = std::find_if(said.begin(), said.end(), [&](int k) {
       return food.parts[k].role == Role::kStrong && !food.parts[k].essential &&
-             food.saidBy[k].empty();
+             !IsForm(food.parts[k]) && food.saidBy[k].empty();
     });
     if (firstBefore && firstStrong != said.end()) add(*firstStrong);
     for (int k : food.required) add(k);
