@@ -55,7 +55,8 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
       {"Salad dressing, italian dressing, commercial, regular", "Italian dr's'g"},
       // A maker's name, in capitals, goes after the food, and only to tell foods apart.
       {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "Cheerios"},
-      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared", "Grillers Vegan,frz,unprep"},
+      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared",
+       "Grillers Vegan,frz,unprep"},
       // The kind of baby food tells less than the food; strained is ", str".
       {"Babyfood, fruit, applesauce, strained", "Babyfood, applesauce, str"},
       {"Babyfood, dinner, macaroni and cheese, strained", "Babyfood, macaroni, str"},
@@ -186,8 +187,8 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "pan-fried",
         "Pork, fresh, loin, top loin (chops), boneless, separable lean only, cooked, "
         "pan-fried"},
-       {"Pork loin,bone-in,pan-fr", "Pork loin, lean, pan-fr", "Pork loin,bnls,l&f,pan-fr",
-        "Pork,top loin,lean,pan-fr"}},
+       {"Pork loin,bone-in,pan-fr", "Pork loin, lean, pan-fr",
+        "Pork loin,bnls,l&f,pan-fr", "Pork,top loin,lean,pan-fr"}},
       {{"Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/4\" fat, "
         "choice, cooked, roasted",
         "Lamb, domestic, leg, shank half, separable lean only, trimmed to 1/4\" fat, "
@@ -198,8 +199,8 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "choice, cooked, roasted",
         "Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/8\" fat, "
         "choice, cooked, roasted"},
-       {"Lamb leg,shank half,rstd", "Lamb leg,lean,1/4\",rstd", "Lamb, sirloin half, rstd",
-        "Lamb, leg, 1/8\" fat, rstd"}},
+       {"Lamb leg,shank half,rstd", "Lamb leg,lean,1/4\",rstd",
+        "Lamb, sirloin half, rstd", "Lamb, leg, 1/8\" fat, rstd"}},
       {{"Chicken, broilers or fryers, wing, meat only, cooked, stewed",
         "Chicken, broilers or fryers, wing, meat and skin, cooked, stewed",
         "Chicken, broilers or fryers, light meat, meat only, cooked, stewed",
