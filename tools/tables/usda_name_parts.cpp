@@ -45,7 +45,7 @@ constexpr PartRule kPartRules[] = {
     {"scrambled", "", Role::kState},
     {"omelet", "", Role::kState},
     {"microwaved", "", Role::kState},
-    {"microwave", "microwaved", Role::kState},
+    {"microwave", "", Role::kState},
     // Parts written shorter or plainer.
     {"strained", "str", Role::kStrong},
     {"with salt", "salted", Role::kStrong, "salt"},
@@ -182,7 +182,8 @@ constexpr std::string_view kEssentialWords[] = {
     "diet",        "decaffeinated", "juice",         "jce",         "instant",
     "low-calorie", "light",         "lite",          "imitation",   "substitute",
     "breast",      "brst",          "thigh",         "wing",        "wings",
-    "drumstick",   "leg",           "back",          "neck",
+    "drumstick",   "leg",           "back",          "neck",        "whole-grain",
+    "whole-wheat", "wholegrain",
 };
 
 bool IsEssential(std::string_view lowerText) {
@@ -679,6 +680,15 @@ std::vector<Part> PartsOf(std::string_view description,
   std::vector<Part> kept;
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
+    // "Popcorn, microwave" is a kind of popcorn; "cooked, microwave" how it was cooked.
+    if (part.role == Role::kState && part.key == "microwave") {
+      const bool alone = std::count_if(parts.begin(), parts.end(), [](const Part& p) {
+                           return p.role == Role::kState;
+                         }) == 1;
+      if (alone) part.role = Role::kStrong;
+      if (!alone) part.text = part.key = "microwaved";
+      part.compact = "micro";
+    }
     if (part.role == Role::kState && k != lastState) {
       // "raw, without skin, cooked, microwave": raw before it was cooked says nothing.
       if (part.key == "ckd" || part.key == "raw" || part.key == parts[lastState].key)

@@ -51,13 +51,23 @@ std::string FirstWords(const std::string& text, int count) {
     if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
       ends.push_back(i + 1);
   }
-  while (!ends.empty()) {
-    const size_t end = ends.back();
+  const auto word = [&](size_t n) {
+    const size_t end = ends[n];
     const size_t blank = text.rfind(' ', end - 1);
     const size_t begin = blank == std::string::npos ? 0 : blank + 1;
-    if (!Hangs(std::string_view(text).substr(begin, end - begin))) break;
-    ends.pop_back();
+    return std::string_view(text).substr(begin, end - begin);
+  };
+  // A phrase cut short ends before the word that joins it: "banana jce with low fat
+  // yogurt" is "banana jce", never "banana jce with low fat".
+  if (ends.size() < WordsOf(text).size()) {
+    for (size_t n = ends.size(); n-- > 1;) {
+      if (Joins(word(n)) && word(n) != "-" && word(n) != "of") {
+        ends.resize(n);
+        break;
+      }
+    }
   }
+  while (!ends.empty() && Hangs(word(ends.size() - 1))) ends.pop_back();
   return ends.empty() ? "" : text.substr(0, ends.back());  // parts have no blank first
 }
 
@@ -269,11 +279,13 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
     const int words = TellingWords(text);
     const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
-    const int fewest = k == 0                           ? 1
-                       : k == firstStrong && words >= 3 ? 1
-                       : kept                           ? FewestWords(text)
-                       : words >= 4                     ? 3
-                                                        : words;
+    // A part that tells little is written whole or not at all.
+    const int fewest = k == 0                              ? 1
+                       : food.parts[k].role == Role::kWeak ? words
+                       : k == firstStrong && words >= 3    ? 1
+                       : kept                              ? FewestWords(text)
+                       : words >= 4                        ? 3
+                                                           : words;
     bool fits = false;
     for (chosen[k] = all - 1; chosen[k] > 0; --chosen[k]) {
       if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
