@@ -91,6 +91,15 @@ bool SaysLittle(const std::string& word) {
   return false;
 }
 
+// Parts of a meat whose absence says the other kind: a name without "lean" is of lean
+// and fat, one without "with skin" of meat only.
+bool SaysTheOtherKind(const Part& part) {
+  for (std::string_view marked : {"lean", "with skin", "fat only"}) {
+    if (part.key == marked) return true;
+  }
+  return false;
+}
+
 // Parts that say the form the food is in ("whole", "chopped"), which tell less than
 // the essential parts beside them.
 bool IsForm(const Part& part) {
@@ -279,18 +288,35 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
     const int words = TellingWords(text);
     const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
-    // A part that tells little is written whole or not at all.
-    const int fewest = k == 0                              ? 1
-                       : food.parts[k].role == Role::kWeak ? words
-                       : k == firstStrong && words >= 3    ? 1
-                       : kept                              ? FewestWords(text)
-                       : words >= 4                        ? 3
-                                                           : words;
+    // A part that tells little is written whole or not at all; what the food is may
+    // keep the food before a joining word ("macaroni" of "macaroni and cheese").
+    const std::vector<std::string> allWords = WordsOf(text);
+    const bool joined = allWords.size() > 2 && Joins(allWords[1]);
+    const int fewest = k == 0                                     ? 1
+                       : food.parts[k].role == Role::kWeak        ? words
+                       : k == firstStrong && words >= 3 && joined ? 1
+                       : k == firstStrong && words >= 3           ? FewestWords(text)
+                       : kept                                     ? FewestWords(text)
+                       : words >= 4                               ? 3
+                                                                  : words;
     bool fits = false;
     for (chosen[k] = all - 1; chosen[k] > 0; --chosen[k]) {
       if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
       fits = Fits(food, chosen, capacity);
       if (fits) break;
+    }
+    // A name without "lean" or "with skin" says the other kind of meat: such a part goes
+    // before what the food is when both do not fit, in the most compact words.
+    if (!fits && grow > 0 && food.level >= 2 && SaysTheOtherKind(food.parts[k])) {
+      chosen[k] = kAll;
+      const int identity = chosen[grow];
+      chosen[grow] = 0;
+      fits = Fits(food, chosen, capacity);
+      if (fits) {
+        grow = 0;
+      } else {
+        chosen[grow] = identity;
+      }
     }
     if (!fits) chosen[k] = 0;
   }
