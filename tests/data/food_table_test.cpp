@@ -296,9 +296,10 @@ TEST(ShippedFoodTable, ShippedFoodsAreTheirFilesOwnRecords) {
 }
 
 // The rules alone, over the whole table and with the libraries' names fixed: no two
-// names alike without regard to case, none longer than 25 printable characters, and
-// the servings question's abbreviations each once at most, as a word of its own (it
-// writes out only the first, and inside a word too), ", str" only for strained.
+// names alike without regard to case, blanks and commas, none longer than 25 printable
+// characters, and the servings question's abbreviations each once at most, as a word of
+// its own (it writes out only the first, and inside a word too), ", str" only for
+// strained.
 TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
   const auto descriptions = Descriptions();
   const auto library = LibraryFoods();
@@ -326,10 +327,14 @@ TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
       EXPECT_LE(name.size(), 25u);
       EXPECT_TRUE(std::all_of(name.begin(), name.end(),
                               [](char c) { return c >= 0x20 && c <= 0x7E; }));
-      std::string lower = name;
-      for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      EXPECT_TRUE(seen.insert(lower).second) << "a second food of this name";
+      // Alike without regard to case, blanks and commas: "Chicken thigh, rstd" and
+      // "Chicken, thigh, rstd" would be one name to a person.
+      std::string key;
+      for (char c : name) {
+        if (c != ' ' && c != ',')
+          key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+      EXPECT_TRUE(seen.insert(key).second) << "a second food of this name";
       for (const auto& [shortForm, word] : shortForms) {
         const size_t first = name.find(shortForm);
         if (first == std::string::npos) continue;

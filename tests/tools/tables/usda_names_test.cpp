@@ -151,7 +151,8 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
 // Cuts of meat that differ in how they are trimmed, graded and cooked are told apart in
 // the short words of tools/README.md ("l&f", "ch", "sel", "prm", "1/8\"", "brsd",
 // "pan-fr", "w/sk", "stwd"), the cut's name shortened ("arm pot roast" as "arm pot"),
-// and what most of them share left unsaid: these were numbered once.
+// lean always said (a name without it is of lean and fat), and what most of them share
+// left unsaid: these were numbered once.
 TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
   struct Case {
     std::vector<std::string> descriptions;
