@@ -60,8 +60,9 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEnd) {
   }
   EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << "no terminal control";
 
-  // The options are found among the name's words too.
+  // The options are found among the name's words too, and -h is --help.
   EXPECT_EQ(Run("Mary --help").out, run.out);
+  EXPECT_EQ(Run("-h").out, run.out);
 
   run = Run("--version");
   EXPECT_EQ(run.code, 0) << run.err;
@@ -73,7 +74,7 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEnd) {
 // Any other word that begins with "-", a lone "-" included, is refused in one line and
 // never taken as a name: no goals file or pantry of that name is asked for.
 TEST_F(CommandLine, OtherOptionsAreRefused) {
-  for (const char* words : {"-x", "--name=Mary", "-h", "Mary -v", "-", "--help=1"}) {
+  for (const char* words : {"-x", "--name=Mary", "-H", "Mary -v", "-", "--help=1"}) {
     SCOPED_TRACE(words);
     const Outcome run = Run(words);
     EXPECT_EQ(run.code, 2);
@@ -84,15 +85,18 @@ TEST_F(CommandLine, OtherOptionsAreRefused) {
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
-// After "--" every word is the name's, and then the terminal is taken: here the
-// terminal type that does not exist ends the run.
-TEST_F(CommandLine, WordsAfterTheEndOfOptionsAreTheName) {
-  for (const char* words : {"-- -Mary", "Mary", "-- --help"}) {
+// After "--" every word is the name's, and then the terminal is taken: here standard
+// input is not one, which ends the run in one line with the status of a terminal that
+// cannot be used, and no run-time error.
+TEST_F(CommandLine, WordsAfterTheEndOfOptionsAreTheNameAndNeedATerminal) {
+  for (const char* words : {"-- -Mary", "Mary", "-- --help", ""}) {
     SCOPED_TRACE(words);
     const Outcome run = Run(words);
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("no-such-terminal"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "menutrove: standard input is not a terminal\n");
   }
+  EXPECT_TRUE(fs::is_empty(dir_));
 }
 
 }  // namespace
