@@ -34,6 +34,7 @@ struct Naming {
   bool mayDropFirst = false;
   int level = 0;  // 0 as written; 1 compact words; 2 and no blank after a comma
   bool fixed = false;
+  bool numbered = false;  // named with a number, which tells it from its likes
   std::string name;
   std::vector<int> chosen;  // words written of each part: 0 none, kAll every one
   std::vector<std::vector<int>> saidBy;  // of each part, the other parts that say it
@@ -91,13 +92,15 @@ bool SaysLittle(const std::string& word) {
   return false;
 }
 
-// Parts of a meat whose absence says the other kind: a name without "lean" is of lean
-// and fat, one without "with skin" of meat only.
-bool SaysTheOtherKind(const Part& part) {
-  for (std::string_view marked : {"lean", "with skin", "fat only"}) {
+// Parts whose absence says the other kind of food: a name without "lean" is of lean and
+// fat, one without "with skin" of meat only, one without an organ of the meat; a
+// numbered one without "salted" of the food without salt.
+bool SaysTheOtherKind(const Naming& food, const Part& part) {
+  for (std::string_view marked : {"lean", "with skin", "fat only", "giblets", "liver",
+                                  "heart", "gizzard", "kidneys", "tongue", "brain"}) {
     if (part.key == marked) return true;
   }
-  return false;
+  return food.numbered && (part.key == "salted" || part.key == "salt");
 }
 
 // Parts that say the form the food is in ("whole", "chopped"), which tell less than
@@ -305,9 +308,9 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
       fits = Fits(food, chosen, capacity);
       if (fits) break;
     }
-    // A name without "lean" or "with skin" says the other kind of meat: such a part goes
+    // A name without such a part says the other kind of food (SaysTheOtherKind): it goes
     // before what the food is when both do not fit, in the most compact words.
-    if (!fits && grow > 0 && food.level >= 2 && SaysTheOtherKind(food.parts[k])) {
+    if (!fits && grow > 0 && food.level >= 2 && SaysTheOtherKind(food, food.parts[k])) {
       chosen[k] = kAll;
       const int identity = chosen[grow];
       chosen[grow] = 0;
@@ -785,6 +788,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       // At the most compact level, the essential parts first.
       Naming& n = namings[i];
       n.level = 2;
+      n.numbered = true;
       for (int number = 2; names[i].empty() || taken.contains(NameKey(names[i]));
            ++number) {
         const std::string suffix = " #" + std::to_string(number);
