@@ -186,7 +186,7 @@ constexpr std::string_view kEssentialWords[] = {
     "low-calorie", "light",         "lite",          "imitation",   "substitute",
     "breast",      "brst",          "thigh",         "wing",        "wings",
     "drumstick",   "leg",           "back",          "neck",        "whole-grain",
-    "whole-wheat", "wholegrain",
+    "syrup",       "whole-wheat",   "wholegrain",
 };
 
 bool IsEssential(std::string_view lowerText) {
@@ -504,18 +504,38 @@ size_t BrandWords(std::string_view text) {
 std::string FittedHead(const std::string& text) {
   if (text.size() <= kNameCapacity) return text;
   std::vector<std::string> words = WordsOf(text);
-  // The last word names the food ("Poultry salad sandwich spread"): it stays, and the
-  // words before it go, unless a word that joins comes first ("Taco salad with ...").
-  const bool joined = std::any_of(words.begin(), words.end(), Joins);
-  if (!joined && words.size() >= 3) {
+  // The last word, a dish, names the food ("Poultry salad sandwich spread"): it stays,
+  // and the words before it go; in a product's name, each word capitalized, a phrase that
+  // "with", "in" or "on" begins goes whole ("Split Pea with Roasted Ham Soup" is "Split
+  // Pea Soup"). A head with another word that joins is cut from its end.
+  const auto joins = std::find_if(words.begin() + 1, words.end() - 1, Joins);
+  const auto phrase = std::find_if(words.begin() + 1, words.end() - 1, [](const auto& w) {
+    return w == "with" || w == "in" || w == "on";
+  });
+  const bool product = std::all_of(words.begin(), words.end(), [](const std::string& w) {
+    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
+  });
+  // Only a word that names a kind of dish is sure to be the food ("Granola with Raisins"
+  // is no raisins).
+  bool dish = false;
+  for (std::string_view kind :
+       {"soup",   "chowder", "sauce",  "chili",    "salsa",    "broth",
+        "gravy",  "stew",    "spread", "dressing", "crackers", "cookies",
+        "bar",    "bars",    "pizza",  "sandwich", "entree",   "mix",
+        "cereal", "muffins", "pie",    "cake"}) {
+    dish = dish || Lower(words.back()) == kind;
+  }
+  if (dish && words.size() >= 3 &&
+      (joins == words.end() - 1 || (product && phrase == joins))) {
     const std::string last = words.back();
-    std::vector<std::string> front(words.begin(), words.end() - 1);
-    while (front.size() > 1) {
-      front.pop_back();
+    std::vector<std::string> front(words.begin(),
+                                   phrase == words.end() - 1 ? words.end() - 1 : phrase);
+    while (!front.empty()) {
       std::string fitted;
       for (const auto& word : front) fitted += word + " ";
       if (fitted.size() + last.size() <= kNameCapacity && !Hangs(front.back()))
         return fitted + last;
+      front.pop_back();
     }
   }
   std::string fitted;
@@ -639,6 +659,11 @@ std::vector<Part> PartsOf(std::string_view description,
       std::swap(raw[0], raw[1]);
       brand = true;
     }
+  }
+  // "Turkey from whole, neck": the bird is the head, "from whole" tells little.
+  if (!raw[0].remark && Lower(raw[0].text).ends_with(" from whole")) {
+    raw[0].text.resize(raw[0].text.size() - std::string_view(" from whole").size());
+    raw.push_back({"from whole", true});
   }
   std::vector<Part> parts;
   int lastState = -1;

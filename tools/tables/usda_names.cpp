@@ -350,6 +350,8 @@ bool SaysWhatItIs(const Naming& food) {
     const Part& part = food.parts[k];
     if (part.role != Role::kStrong || part.essential) continue;
     if (food.chosen[k] > 0 && (first || !part.ruled)) return true;
+    // A first part of more than a word says what the food is ("clam chowder").
+    if (first && part.text.find(' ') != std::string::npos) return false;
     first = false;
   }
   return first;  // a food of no telling part
