@@ -743,7 +743,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::map<std::string, int> firstParts;
   for (const NameRequest& food : foods) ++firstParts[FirstPartOf(food.description)];
   std::vector<Naming> namings(foods.size());
-  std::map<std::string, const Naming*> taken;  // names given (NameKey), and whose
+  std::map<std::string, const Naming*> taken;  // each name given (NameKey), whose it is
   for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
     n.parts = PartsOf(foods[i].description, firstParts);
