@@ -335,6 +335,24 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
   return chosen;
 }
 
+// What the food is: its first telling part that no other part says, a form aside; 0 if
+// none, or for a meat, whose first part says where on the animal ("chuck") and whose
+// cut tells more.
+int Identity(const Naming& food) {
+  for (std::string_view meat : kMeatHeads) {
+    if (food.parts[0].key == meat) return 0;
+  }
+  for (int k = 1; k < static_cast<int>(food.parts.size()); ++k) {
+    const Part& part = food.parts[k];
+    // "mature seeds" says how ripe, not what the food is.
+    if (part.key == "mature seeds" || part.key == "immature seeds") continue;
+    if (part.role == Role::kStrong && !part.essential && !IsForm(part) &&
+        food.saidBy[k].empty())
+      return k;
+  }
+  return 0;
+}
+
 // Whether the chosen parts keep every part the food's names must keep.
 bool KeepsRequired(const Naming& food, const std::vector<int>& chosen) {
   return std::all_of(food.required.begin(), food.required.end(),
@@ -764,6 +782,18 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
         if (KeepsRequired(n, n.chosen)) break;
       }
       n.level = std::min(n.level, 2);
+      // What the food is, cut short or left out ("sweet" of "sweet and sour"), is
+      // written whole where compact words let it, if that keeps the essential parts.
+      if (const int what = Identity(n); what > 0 && n.chosen[what] != kAll) {
+        for (Naming wider = n; wider.level < 2;) {
+          ++wider.level;
+          Build(wider);
+          if (wider.chosen[what] == kAll && KeepsRequired(wider, wider.chosen)) {
+            n = std::move(wider);
+            break;
+          }
+        }
+      }
       std::erase_if(n.required, [&](int k) { return n.chosen[k] == 0; });
       for (int k = 1; k < static_cast<int>(n.parts.size()); ++k) {
         if (n.chosen[k] > 0) n.first.push_back(k);
