@@ -259,7 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         // "Beef, chuck, mock tender steak, ..., separable lean only, ...": lean.
         WrongName{"23084", "Beef,mock tender,0\",brsd", "Beef chuck, lean, braised"},
         // "Yogurt, fruit variety, nonfat, fortified with vitamin D": the fruit.
-        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"}),
+        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"},
+        // What the food is, once cut short or left out where compact words fit it whole.
+        WrongName{"43019", "Salad dr's'g, sweet", "Salad dr's'g,sweet & sour"},
+        WrongName{"04513", "Vegetable oil", "Veg oil, palm kernel"},
+        WrongName{"01043", "Cheese, pimento", "Cheese, process, pimento"},
+        WrongName{"21243", "Classic Double", "Classic Double, w/ cheese"},
+        WrongName{"07968", "Kielbasa, grilled", "Kielbasa, fully ckd, grld"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -783,12 +783,15 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       }
       n.level = std::min(n.level, 2);
       // What the food is, cut short or left out ("sweet" of "sweet and sour"), is
-      // written whole where compact words let it, if that keeps the essential parts.
+      // written whole where compact words let it and the name loses no other part.
       if (const int what = Identity(n); what > 0 && n.chosen[what] != kAll) {
         for (Naming wider = n; wider.level < 2;) {
           ++wider.level;
           Build(wider);
-          if (wider.chosen[what] == kAll && KeepsRequired(wider, wider.chosen)) {
+          bool keepsAll = wider.chosen[what] == kAll;
+          for (size_t k = 0; k < n.parts.size(); ++k)
+            keepsAll = keepsAll && (n.chosen[k] == 0 || wider.chosen[k] > 0);
+          if (keepsAll) {
             n = std::move(wider);
             break;
           }
