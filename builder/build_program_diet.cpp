@@ -5,6 +5,7 @@
 
 #include "builder/limits_screen.h"
 #include "builder/pivot_step.h"
+#include "builder/search_screen.h"
 #include "console/menus.h"
 #include "console/parse_amount.h"
 #include "console/primitives.h"
@@ -142,7 +143,7 @@ void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
   // 14-15.
   while (PivotStep(run, store, con)) {
   }
-  DrawSearchScreen(run, store, con);
+  DrawSearchScreen(run.Screen, store, con);
   ExtractProgramDiet(run.Tableau, store);
 }
 

@@ -1,5 +1,6 @@
-// One exchange on the tableau.
+// One exchange on the tableau, and the basis change beside it.
 #include <array>
+#include <utility>
 
 #include "builder/tableau.h"
 
@@ -54,4 +55,9 @@ void Exchange(DietTableau& t, int r, int s) {
   for (int j = n; j >= 1; --j)
     if (j != s) t.Objective[j] -= ds * t.Column(j)[r];
   t.Objective[s] = -ds * pInv;
+}
+
+void PivotOn(DietTableau& t, int r, int s) {
+  std::swap(t.RowVariable[r], t.ColumnVariable[s]);
+  Exchange(t, r, s);
 }

@@ -125,9 +125,13 @@ std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store);
 // How much of its goal row r lacks, in percent: -b(r) / g(n(r)) * 100.
 double ShortfallPercent(const DietTableau& t, const Store& store, int r);
 
-// One exchange on pivot row r and pivot column s (Coefficient(r, s) != 0). The caller
-// swaps RowVariable[r] and ColumnVariable[s].
+// One exchange on pivot row r and pivot column s (Coefficient(r, s) != 0), on the
+// numbers only: RowVariable and ColumnVariable are left as they were.
 void Exchange(DietTableau& t, int r, int s);
+
+// The exchange with its basis change: the variable of column s becomes basic in row r,
+// and the variable that was basic there takes column s.
+void PivotOn(DietTableau& t, int r, int s);
 
 // NutrientTotals[1..20] := the totals of the current diet by builder position
 // (19 sodium, 20 calories): MaxTotals less a(v, n(p)) y(v) for every basic food.
