@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kFirstChosen = 1;  // both picks start on the first file
+// Far beyond any saved diet (the description and a record per pantry food): a larger
+// file is not one, and is refused as a damaged one is.
+constexpr size_t kLargestSavedDiet = 1 << 20;
 
 bool FileChosen(const FileList& files) {
   return files.Cursor >= 1 && files.Cursor <= files.Count;
@@ -139,11 +142,10 @@ void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
   if (!file) RuntimeError(error);
   // A file that is not whole records, the description first, is refused before any of it
   // reaches the test diet.
-  const long size = file->Size();
-  std::vector<uint8_t> bytes(std::max(size, 0L));
-  if (size > 0) file->ReadRecord(bytes.data(), bytes.size());
+  const std::optional<FileBytes> read = file->ReadWhole(kLargestSavedDiet);
   file.reset();
-  const SavedDietContents diet = DecodeSavedDiet(bytes);
+  if (!read || !read->Whole()) RuntimeError(kErrReadPastEnd);
+  const SavedDietContents diet = DecodeSavedDiet(read->Bytes);
   if (!diet.Whole) RuntimeError(kErrReadPastEnd);
   store.InputLine = diet.Records[0].Text;
   for (size_t k = 1; k < diet.Records.size(); ++k) {

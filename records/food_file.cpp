@@ -45,16 +45,14 @@ FoodRecord StorableFoodRecord(FoodRecord record) {
 FoodFileContents ReadFoodFile(InFile& file, int capacity) {
   FoodFileContents contents;
   contents.Path = file.Path();
-  const long size = file.Size();
-  if (size < 0 || size % kFoodRecordSize != 0) {
+  const std::optional<FileBytes> read =
+      file.ReadWhole(static_cast<size_t>(std::max(capacity, 0)) * kFoodRecordSize);
+  if (!read || read->Size % kFoodRecordSize != 0) {
     contents.Whole = false;
     return contents;
   }
-  const long count = size / kFoodRecordSize;
-  std::vector<uint8_t> bytes(std::min<long>(count, std::max(capacity, 0)) *
-                             kFoodRecordSize);
-  if (!bytes.empty()) file.ReadRecord(bytes.data(), bytes.size());
-  FoodFileContents taken = DecodeFoodFile(bytes, capacity);
+  const long count = read->Size / kFoodRecordSize;
+  FoodFileContents taken = DecodeFoodFile(read->Bytes, capacity);
   contents.Foods = std::move(taken.Foods);
   contents.LeftOut = count - static_cast<long>(contents.Foods.size());
   return contents;
