@@ -44,7 +44,7 @@ void ExplainQuestionnaire(Store& store, Console& con) {
   con.WriteLn("         future, when you sign on, your requirements");
   con.WriteLn("         file will be loaded automatically.  You may");
   con.WriteLn("         alter the file by going to the submenu 'Utilities'");
-  con.WriteLn("         and selecting 'Alter RDA'.  If you ever want");
+  con.WriteLn("         and selecting 'Alter RDAs'.  If you ever want");
   con.WriteLn("         to start over with a fresh requirements file,");
   con.WriteLn("         delete " + store.PersonName.str() + " from the DOS prompt.");
   con.WriteLn();

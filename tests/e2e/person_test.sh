@@ -67,7 +67,12 @@ for j, (g, w) in enumerate(zip(got, want), 1):
         sys.exit(f"goal {j}: file holds {g}, expected {w}")
 PY
 
+# A key ends the notice and is taken: t, the hot key of Test diet, does not act.
+keys t
 wait_for "MAIN MENU"
+expect_absent "I don't have a customized personal food library"
+sleep 0.5
+screen_text | grep -qF "MAIN MENU" || fail "the key that ended the notice acted in the menu"
 wait_for "Select activity with arrow keys and <enter>"
 
 # Alter RDAs shows the goals just computed, with sodium at 3000.

@@ -301,7 +301,7 @@ TEST_F(QuestionnaireTest, ExplainsFirstInABlinkingFrame) {
       {13, "         future, when you sign on, your requirements"},
       {14, "         file will be loaded automatically.  You may"},
       {15, "         alter the file by going to the submenu 'Utilities'"},
-      {16, "         and selecting 'Alter RDA'.  If you ever want"},
+      {16, "         and selecting 'Alter RDAs'.  If you ever want"},
       {17, "         to start over with a fresh requirements file,"},
       {18, "         delete Pat from the DOS prompt."},
       {19, ""},
