@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kTypedLength = 25;
 
-// 7.1: asked on a cleared screen until the answer is greater than 0.
+// The general limit for every food, asked on a cleared screen until the answer is greater
+// than 0.
 double AskGeneralLimit(Store& store, Console& con) {
   for (;;) {
     con.ClearScreen();
@@ -32,7 +33,8 @@ double AskGeneralLimit(Store& store, Console& con) {
   }
 }
 
-// 8: true for a retry, false to return to the main menu.
+// A programme no diet can meet: the short nutrients, then true for a retry, false to
+// return to the main menu.
 bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
                      const std::vector<int>& shortRows) {
   con.ClearScreen();
@@ -71,7 +73,6 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   return store.LastKey == 'R';
 }
 
-// 9.
 double AskSodiumRule(Store& store, Console& con) {
   con.GotoXY(10, 10);
   con.WriteLn("Select sodium rule");
@@ -86,7 +87,6 @@ double AskSodiumRule(Store& store, Console& con) {
   return SodiumFactorFor(store.LastKey);
 }
 
-// 10.
 void ShowSearchNotice(Console& con) {
   con.ClearScreen();
   con.GotoXY(44, 10);
@@ -104,12 +104,6 @@ void ClearProgramDiet(Store& store) {
 
 }  // namespace
 
-bool HasTestDiet(const Store& store) {
-  for (int i = 1; i <= store.FoodCount; ++i)
-    if (store.TestDiet[i] > 0) return true;
-  return false;
-}
-
 void ShuffleScanOrder(BuilderRun& run, Random& random) {
   const int n = run.Tableau.N();
   for (int i = 1; i <= n; ++i) run.ScanOrder[i] = i;
@@ -125,14 +119,12 @@ double SodiumFactorFor(char key) {
 
 void CarryIntoTestDiet(Store& store) {
   for (int i = 1; i <= store.FoodCount; ++i) {
-    if (store.ProgramDiet[i] > kCarriedServings)
-      store.TestDiet[i] += store.ProgramDiet[i];
+    if (IsChosen(store.ProgramDiet[i])) store.TestDiet[i] += store.ProgramDiet[i];
     store.ProgramDiet[i] = 0;
   }
 }
 
 void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
-  // 11-13.
   run.StartMinutes = MinutesOfDay(con.Now());
   con.Randomize();
   run.RoundRobinPosition = 0;
@@ -140,7 +132,6 @@ void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
   run.PivotCount = 0;
   run.EnteringColumn = kNoColumnChosen;
   run.CalorieNoticePending = true;
-  // 14-15.
   while (PivotStep(run, store, con)) {
   }
   DrawSearchScreen(run.Screen, store, con);
@@ -154,8 +145,8 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer) {
 void BuildProgramDiet(Store& store, Console& con, Printer& printer,
                       TableauStorage& storage) {
   const int n = store.FoodCount;
-  // 1-2. The run, with its tableau, lives until step 19 or the shortfall's 'Q'; leaving
-  // any other way (the run ending with an error) gives the storage back too.
+  // The run, with its tableau, lives until the review is done or the shortfall's 'Q';
+  // leaving any other way (the run ending with an error) gives the storage back too.
   con.ClearScreen();
   con.GotoXY(10, 10);
   con.WriteLn("Bear with me--initializing");
@@ -167,8 +158,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
   for (int i = 1; i <= n; ++i) run->ScanOrder[i] = i;
   CursorOn(con);
 
-  // 3-6.
-  if (HasTestDiet(store)) {
+  if (TestDietHasServings(store)) {
     AskQuestion(con, store, "Do you want to start with your test diet? (y/n) ");
     if (store.LastKey == 'N')
       for (int i = 1; i <= n; ++i) store.TestDiet[i] = 0;
@@ -179,7 +169,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
   AskQuestion(con, store, "Do you want to set individual food limits? (y/n) ");
   const bool individualLimits = store.LastKey == 'Y';
 
-  // 7-8. An attempt, again after each retry.
+  // The limits and the programme, again after each retry.
   for (;;) {
     const double limit = AskGeneralLimit(store, con);
     for (int i = 1; i <= n; ++i) SetFoodLimit(t, store, i, limit);
@@ -194,7 +184,6 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
     }
   }
 
-  // 9-17.
   run->SodiumFactor = AskSodiumRule(store, con);
   ShowSearchNotice(con);
   SearchProgramDiet(*run, store, con);
@@ -204,7 +193,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
     con.Delay(75);
   }
 
-  // 18-22.
+  // The review, then the choice of carrying the result into the test diet.
   ReviewDiet(store, con, printer);
   run.reset();
   DrawBarMenu(con, BuilderEndMenu, 25, 2);

@@ -104,10 +104,9 @@ int ChoosePivotRow(const DietTableau& t, int column) {
   return row;
 }
 
-bool FractionOfGoal(double total, double goal, double& fraction) {
-  if (goal == 0) return false;
-  fraction = total / goal;
-  return true;
+std::optional<double> FractionOfGoal(double total, double goal) {
+  if (goal == 0) return std::nullopt;
+  return total / goal;
 }
 
 int MostOversupplied(const Store& store) {
@@ -117,12 +116,11 @@ int MostOversupplied(const Store& store) {
   int marked = kNoNutrientMarked;
   double best = 1.0;
   for (int p = 1; p <= kNutrientRows; ++p) {
-    double f;
-    if (!FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]),
-                        f))
-      continue;
+    const std::optional<double> f =
+        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]));
+    if (!f) continue;
     // The nutrient's share of its goal over the calories' share of theirs.
-    const double w = f / calories * calorieGoal;
+    const double w = *f / calories * calorieGoal;
     if (w > best) {
       best = w;
       marked = p;

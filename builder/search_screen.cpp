@@ -1,6 +1,7 @@
 #include "builder/search_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "builder/pivot_rules.h"
@@ -64,11 +65,9 @@ struct TotalsTexts {
 
 void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
   for (int p = 1; p <= kBuilderPositions; ++p) {
-    double f = 0;
-    out.texts[p] = FractionOfGoal(store.NutrientTotals[p],
-                                  store.RdaTable(BuilderNutrientOrder[p]), f)
-                       ? FormatReal(f, 5, 2)
-                       : "   --";
+    const std::optional<double> f =
+        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]));
+    out.texts[p] = f ? FormatReal(*f, 5, 2) : "   --";
   }
 }
 
@@ -76,11 +75,9 @@ void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
 // so that its four blanks leave column 23 blank.
 bool TextsStopBeforeMarks(const Store& store) {
   for (int p = 1; p <= kBuilderPositions; ++p) {
-    double f = 0;
-    if (FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]),
-                       f) &&
-        !(f > -99 && f < 999))
-      return false;
+    const std::optional<double> f =
+        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]));
+    if (f && !(*f > -99 && *f < 999)) return false;
   }
   return true;
 }

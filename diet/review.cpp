@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kProgramDietThreshold = 0.005;
 constexpr int kLastListRow = 20;
 
 // The printout of one review. Every line goes through here, so that a printer failing at
@@ -91,7 +90,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
   if (store.PrintReport) job.Lines(ReportHeaderLines(title, store.PersonName, con.Now()));
 
   for (int i = 1; i <= store.FoodCount; ++i) {
-    if (store.ProgramDiet[i] > kProgramDietThreshold)
+    if (IsChosen(store.ProgramDiet[i]))
       ListFood(store, con, job, i, store.ProgramDiet[i], kStyleNormal);
     if (store.TestDiet[i] > 0)
       ListFood(store, con, job, i, store.TestDiet[i], kStyleReverse);

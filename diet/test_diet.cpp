@@ -23,11 +23,8 @@ constexpr int kMenuRow = 25;
 }  // namespace
 
 void AskKeepPreviousTestDiet(Store& store, Console& con) {
-  bool present = false;
-  for (int i = 1; i <= store.FoodCount; ++i)
-    if (store.TestDiet[i] > 0) present = true;
   bool kept = false;
-  if (present) {
+  if (TestDietHasServings(store)) {
     AskQuestion(con, store, "Do you want to keep your previous test diet? (y/n) ");
     kept = store.LastKey == 'Y';
     if (!kept)

@@ -24,12 +24,6 @@ bool FileChosen(const FileList& files) {
   return files.Cursor >= 1 && files.Cursor <= files.Count;
 }
 
-bool TestDietHasServings(const Store& store) {
-  return std::any_of(store.TestDiet.begin() + 1,
-                     store.TestDiet.begin() + 1 + store.FoodCount,
-                     [](double servings) { return servings > 0; });
-}
-
 // Asks until a file of the typed name plus ".std" can be created; a name that is not a
 // valid 8.3 name, or a file that cannot be created, brings the question back with the
 // reason (why holds it, and the reason of an earlier failed write). Nothing when the user
