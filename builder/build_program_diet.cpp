@@ -44,11 +44,8 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   TabTo(con, 10);
   con.WriteLn("with the limits you have chosen.");
   FrameScreenContent(con, kStyleReverseBright);
-  // A key typed ahead is thrown away, both halves of an extended one.
-  if (con.KeyPressed()) {
-    store.LastKey = con.ReadKey();
-    if (store.LastKey == 0) store.LastExtKey = con.ReadKey();
-  }
+  // A key typed ahead is thrown away.
+  if (con.KeyPressed()) con.ReadKeyCode();
   con.Delay(2000);
   con.GotoXY(5, 14);
   con.WriteLn("You need to provide more:");

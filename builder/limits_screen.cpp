@@ -142,7 +142,6 @@ void EditFoodLimits(DietTableau& t, Store& store, Console& con) {
     while (!moved) {
       const KeyCode key = PeekKey(con);
       if (IsExtended(key)) {
-        con.ReadKey();  // the 0
         const uint8_t scan = KeyScan(key);
         if (scan == kScanUp) {
           row = std::max(row - 2, 0);
@@ -151,15 +150,15 @@ void EditFoodLimits(DietTableau& t, Store& store, Console& con) {
           row = 0;
           pageChanged = true;
         } else if (scan != kScanDown) {
-          con.ReadKey();  // the scan code
+          con.ReadKeyCode();
           continue;
         }
         con.WriteLn();
-        con.ReadKey();  // the scan code
+        con.ReadKeyCode();
         moved = true;
       } else if (KeyChar(key) == kCharEnter) {
         con.WriteLn();
-        con.ReadKey();
+        con.ReadKeyCode();
         moved = true;
       } else if (KeyChar(key) == 'Q' || KeyChar(key) == 'q') {
         return;

@@ -124,9 +124,7 @@ bool PivotStep(BuilderRun& run, Store& store, Console& con) {
   if (step.calorieRule == CalorieRule::kKeyMayStop) {
     if (step.calorieNotice) ShowCalorieNotice(screen, con);
     if (con.KeyPressed()) {
-      store.LastKey = con.ReadKey();
-      // Both halves of an extended key are taken, so that none is left for the review.
-      if (store.LastKey == 0) store.LastExtKey = con.ReadKey();
+      store.LastKey = static_cast<char>(KeyChar(con.ReadKeyCode()));
       goOn = false;
     }
   }

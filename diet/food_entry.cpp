@@ -89,8 +89,7 @@ void AskServings(Store& store, Console& con, int food) {
     if (KeyScan(key) == kScanF1) {
       AnalyzeFromEntry(store, con, food);
     } else {
-      con.ReadKey();
-      con.ReadKey();
+      con.ReadKeyCode();
     }
   }
   ReadLineOnRow(store, con);
@@ -179,8 +178,7 @@ int ChosenCountColumn(int nameLength) {
 }
 
 void AnalyzeFromEntry(Store& store, Console& con, int food) {
-  con.ReadKey();  // F1: the 0 and its scan code
-  con.ReadKey();
+  con.ReadKeyCode();  // the F1
   ShowFoodAnalysis(store, con, food);
   CursorOff(con);
   ShowFoodRanks(store, con, food);

@@ -58,7 +58,7 @@ void ReportPrinterNotReady(Store& store, Console& con) {
   con.Write("Printer not ready: nothing was printed.");
   con.GotoXY(10, 14);
   con.Write("Press any key to see the list.");
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
 }
 
 void ReportPrinterFailure(Console& con) {
@@ -71,8 +71,7 @@ void ReportPrinterFailure(Console& con) {
 void PauseIfPageFull(Store& store, Console& con) {
   if (con.WhereY() <= kLastListRow) return;
   WriteAt(con, "Press key to see remainder of diet.", 25, 1, kStyleReverse);
-  // An extended key is taken whole, so that its scan code cannot become the next answer.
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
   con.ClearScreen();
 }
 

@@ -302,12 +302,6 @@ void SavePantryDialog(Store& store, Console& con) {
   }
 }
 
-void TakeAnyKey(Store& store, Console& con) {
-  char key = con.ReadKey();
-  if (key == 0) key = con.ReadKey();
-  store.LastExtKey = key;
-}
-
 void FoodEditMenu(Store& store, Console& con, FileList& files) {
   EditorState editor;
   editor.EditChoice = '1';

@@ -87,6 +87,3 @@ void SavePantryDialog(Store& store, Console& con);
 
 // The pantry-full message with bell and pause, written at the cursor.
 void ShowPantryFull(Console& con);
-
-// Waits for any key; the key taken is left in LastExtKey.
-void TakeAnyKey(Store& store, Console& con);

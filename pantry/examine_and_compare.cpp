@@ -25,7 +25,7 @@ bool AskForComparisonFood(Store& store, Console& con) {
   con.Write("Select comparison food or press 'Q' to exit ");
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   if (store.LastKey != 'Q') return false;
-  store.LastExtKey = con.ReadKey();
+  con.ReadKeyCode();  // the Q
   return true;
 }
 
@@ -100,11 +100,11 @@ void ExamineFood(Store& store, Console& con, EditorState& editor) {
   ShowFoodRanks(store, con, slot);
   WriteAtKeepCursor(con, "Press any key to display information graphically", 25, 1,
                     kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
   ShowFoodGraph(store, con, slot);
   WriteAtKeepCursor(con, "Press any key to return to food selection menu.", 25, 1,
                     kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width) {
@@ -153,7 +153,7 @@ void ShowComparison(Store& store, Console& con, const FoodRecord& a,
     SetTextStyle(con, kStyleNormal);
   }
   WriteAtKeepCursor(con, "Press any key to continue.", 25, 47, kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 void CompareFoods(Store& store, Console& con, FileList& files, EditorState& editor) {

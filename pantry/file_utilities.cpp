@@ -152,5 +152,5 @@ void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
   con.WriteLn();
   con.WriteLn("File comment-- " + store.InputLine.str());
   con.WriteLn("Press any key to continue");
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
 }

@@ -27,7 +27,7 @@ bool AskForIngredient(Store& store, Console& con) {
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   CursorOff(con);
   if (store.LastKey != 'Q') return false;
-  store.LastExtKey = con.ReadKey();
+  con.ReadKeyCode();  // the Q
   return true;
 }
 
@@ -55,7 +55,7 @@ void ShowIngredients(Store& store, Console& con, const EditorState& editor) {
   }
   con.GotoXY(1, 23);
   con.WriteLn("Press any key to continue.");
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 // The ingredients of one library, until Q.

@@ -43,7 +43,7 @@ void ShowLeftOut(Console& con, const std::string& fileName, int kept, long leftO
   TabTo(con, 10);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleNormal);
-  con.ReadKey();
+  WaitForAnyKey(con);
 }
 
 // A file that is not whole records is the run-time error 100, before anything is taken

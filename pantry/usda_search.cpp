@@ -36,7 +36,7 @@ void ShowSearchMessage(Store& store, Console& con,
   TabTo(con, kMessageColumn);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleNormal);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 // The words typed for the search; nothing when Esc or an empty line leaves it.

@@ -86,17 +86,16 @@ void EditGoals(Store& store, Console& con) {
             kStyleReverse);
     std::optional<int> next;
     KeyCode key = 0;
-    do {
+    for (;;) {
       key = PeekKey(con);
       if (!IsExtended(key)) break;
-      store.LastKey = con.ReadKey();  // the 0 of the extended key
       next = NextGoalRow(row, key);
-      // An ignored key leaves its scan code behind; it is taken too.
-      if (!next) store.LastKey = con.ReadKey();
-    } while (!next);
+      if (next) break;
+      con.ReadKeyCode();  // an extended key that does not move
+    }
     if (IsExtended(key) || KeyChar(key) == kCharEnter) {
       con.WriteLn();
-      store.LastKey = con.ReadKey();  // the Enter itself, or the move's scan code
+      con.ReadKeyCode();  // the Enter itself, or the move
       row = next.value_or(row + 1);
     } else {
       TypeNewGoal(store, con, row);

@@ -50,7 +50,7 @@ void ExplainQuestionnaire(Store& store, Console& con) {
   con.WriteLn();
   con.WriteLn("                Press any key to continue.");
   FrameScreenContent(con, kStyleReverseBlinking);
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
   CursorOn(con);
   store.NoticeLine = "";
 }

@@ -279,8 +279,7 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
         }
       }
       if (con.KeyPressed()) {
-        store.LastKey = con.ReadKey();
-        if (store.LastKey == 0) store.LastExtKey = con.ReadKey();
+        store.LastKey = static_cast<char>(KeyChar(con.ReadKeyCode()));
         goOn = false;
       }
     }
