@@ -34,6 +34,8 @@ struct LifeStage {
   bool Pregnant = false;
   bool Nursing = false;
   bool Smoker = false;
+
+  friend bool operator==(const LifeStage&, const LifeStage&) = default;
 };
 
 struct Store {
