@@ -184,21 +184,20 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
   run->SodiumFactor = AskSodiumRule(store, con);
   ShowSearchNotice(con);
   SearchProgramDiet(*run, store, con);
-  store.InputLine = "Program diet of ";
   for (int i = 1; i <= 10; ++i) {
     con.Tone(125 * i, 50);
     con.Delay(75);
   }
 
   // The review, then the choice of carrying the result into the test diet.
-  ReviewDiet(store, con, printer);
+  ReviewDiet(store, con, printer, "Program diet of ");
   run.reset();
   DrawBarMenu(con, BuilderEndMenu, 25, 2);
   int choice = 2;
   RunBarMenu(con, BuilderEndMenu, 25, choice, "", 0, 0);
   if (choice == 2) {
     CarryIntoTestDiet(store);
-    store.SubMenuChoice = 5;
+    store.SubMenuChoice = kListNutrients;
     RunTestDiet(store, con, printer);
   }
   ClearProgramDiet(store);

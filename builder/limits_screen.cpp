@@ -23,7 +23,7 @@ std::string LimitText(double limit) { return FormatReal(limit, kLimitWidth, 2); 
 
 // The limit of the food on `row`, ending in column 79, and a blank in column 80.
 void ShowLimit(DietTableau& t, Console& con, int i, int row) {
-  const std::string text = LimitText(t.RightHandSide[kNutrientRows + i]);
+  const std::string text = LimitText(FoodLimit(t, i));
   con.GotoXY(LimitColumn(text), row);
   con.Write(text + " ");
 }

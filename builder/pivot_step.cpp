@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "builder/builder_totals.h"
 #include "builder/pivot_rules.h"
 #include "builder/search_screen.h"
 
@@ -101,7 +102,7 @@ StepReport SearchStep(BuilderRun& run, Store& store, Random& random) {
   CurrentTotals(t, store);
   run.MarkedPosition = MostOversupplied(store);
   ChooseInAdvance(run, store, random, step);
-  store.RunningTotal = store.NutrientTotals[kBuilderPositions];
+  store.RunningTotal = BuilderTotalsIn(store).Calories();
   run.SodiumRatio = NextSodiumRatio(dividedRatio, run.SodiumFactor, store);
   step.calorieRule = ApplyCalorieRule(run, store, step);
   step.lowered = store.RunningTotal < run.MinCalories;

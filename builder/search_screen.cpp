@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "builder/builder_totals.h"
 #include "builder/pivot_rules.h"
 #include "console/primitives.h"
 #include "core/format.h"
@@ -65,8 +66,8 @@ struct TotalsTexts {
 
 void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
   for (int p = 1; p <= kBuilderPositions; ++p) {
-    const std::optional<double> f =
-        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]));
+    const std::optional<double> f = FractionOfGoal(
+        BuilderTotalsIn(store).At(p), store.RdaTable(BuilderNutrientOrder[p]));
     out.texts[p] = f ? FormatReal(*f, 5, 2) : "   --";
   }
 }
@@ -75,8 +76,8 @@ void MakeTotalsTexts(const Store& store, TotalsTexts& out) {
 // so that its four blanks leave column 23 blank.
 bool TextsStopBeforeMarks(const Store& store) {
   for (int p = 1; p <= kBuilderPositions; ++p) {
-    const std::optional<double> f =
-        FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]));
+    const std::optional<double> f = FractionOfGoal(
+        BuilderTotalsIn(store).At(p), store.RdaTable(BuilderNutrientOrder[p]));
     if (f && !(*f > -99 && *f < 999)) return false;
   }
   return true;

@@ -113,11 +113,16 @@ void LoadFoods(DietTableau& t, const Store& store);
 // of the run. Meaningful only before the first exchange, while column i holds y(i).
 void RemoveFood(DietTableau& t, int i);
 
-// Writes food limit u(i) to both places it is kept: RightHandSide[18 + i] and
-// ProgramDiet[i].
+// Food limit u(i), as the limits screen shows it and the right-hand sides take it:
+// RightHandSide[18 + i], meaningful before the first exchange.
+double FoodLimit(const DietTableau& t, int i);
+
+// Writes food limit u(i) to both places it is kept: RightHandSide[18 + i] (FoodLimit)
+// and ProgramDiet[i], which holds the limits during a run because the result is worked
+// out from them in place (ExtractProgramDiet: u(i) - y(i)).
 void SetFoodLimit(DietTableau& t, Store& store, int i, double limit);
 
-// From the limits (RightHandSide[19..NR] and ProgramDiet), TestDiet and
+// From the limits (FoodLimit), TestDiet and
 // TakesMultivitamin: RightHandSide[1..18] = b(r) and MaxTotals, both from zero. Returns
 // the short rows (b(r) < 0), ascending; a row exactly at 0 is not short.
 std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store);

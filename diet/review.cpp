@@ -75,8 +75,7 @@ void PauseIfPageFull(Store& store, Console& con) {
   con.ClearScreen();
 }
 
-void ReviewDiet(Store& store, Console& con, Printer& printer) {
-  const std::string title = store.InputLine.str();
+void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view title) {
   AskQuestion(con, store, "Also print list? (y/n) ");
   CursorOff(con);
   // The printer is asked only after a yes; one that will not open counts as not ready.

@@ -10,14 +10,6 @@
 
 namespace {
 
-enum TestDietAction {
-  kQuit = 1,
-  kGraphDiet = 2,
-  kAddFood = 3,
-  kReviewDiet = 4,
-  kListNutrients = 5,
-  kMaximizeNutrients = 6,
-};
 constexpr int kMenuRow = 25;
 
 }  // namespace
@@ -46,8 +38,7 @@ void RunTestDiet(Store& store, Console& con, Printer& printer) {
         FoodEntryScreen(store, con, page);
         break;
       case kReviewDiet:
-        store.InputLine = "Test diet of ";
-        ReviewDiet(store, con, printer);
+        ReviewDiet(store, con, printer, "Test diet of ");
         break;
       case kListNutrients:
         ShowNutrientList(store, con);

@@ -79,17 +79,17 @@ char ReadSubmenuChoice(Store& store, Console& con) {
 // Choice 1: libraries picked (or searches made) one after another, each worked on with
 // the bar menu.
 void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState& editor) {
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (!PickFoodLibrary(store, con, files, editor)) continue;
+    if (!picks.Next(store, con, editor)) continue;
+    int choice = kPickAdd;
     do {
-      store.SubMenuChoice = 0;
-      ShowLibraryList(store, con, editor);
+      ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
       WriteCountLine(store, con);
-      store.SubMenuChoice = kPickAdd;
+      choice = kPickAdd;
       DrawBarMenu(con, PantryEditMenu, kMenuRow, kPickAdd);
-      RunBarMenu(con, PantryEditMenu, kMenuRow, store.SubMenuChoice, "", 1, 1);
-      switch (store.SubMenuChoice) {
+      RunBarMenu(con, PantryEditMenu, kMenuRow, choice, "", 1, 1);
+      switch (choice) {
         case kPickAdd:
           AddFood(store, con, editor);
           break;
@@ -100,8 +100,8 @@ void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState&
           ExamineFood(store, con, editor);
           break;
       }
-    } while (store.SubMenuChoice != kPickQuit);
-  } while (!files.QuitChosen());
+    } while (choice != kPickQuit);
+  } while (!picks.Done());
 }
 
 }  // namespace
@@ -167,10 +167,10 @@ bool AcceptablePantryName(std::string_view name) {
   return name.find('.') != std::string_view::npos && name.size() <= 12;
 }
 
-void ShowLibraryList(Store& store, Console& con, const EditorState& editor) {
-  const int mode = store.SubMenuChoice;
+void ShowLibraryList(const Store& store, Console& con, const EditorState& editor,
+                     LibraryListMode mode) {
   const LibraryList& library = editor.Library;
-  const bool drawNames = mode != kPickAdd && mode != kPickDelete;
+  const bool drawNames = mode == LibraryListMode::kWhole;
   if (drawNames) con.ClearScreen();
   for (int k = 1; k <= library.LibraryCount; ++k) {
     const LibraryCell cell = LibraryCellOf(library.LibraryCount, k);
@@ -182,7 +182,7 @@ void ShowLibraryList(Store& store, Console& con, const EditorState& editor) {
       SetTextStyle(con, inPantry ? kStyleReverse : kStyleNormal);
       con.Write(ShownName(library.LibraryCount, name));
       SetTextStyle(con, kStyleNormal);
-    } else if (inPantry == (mode == kPickDelete)) {
+    } else if (inPantry == (mode == LibraryListMode::kDeletable)) {
       WriteNumberColumn(con, k);
     } else {
       con.Write(kBlankNumber);
@@ -192,12 +192,10 @@ void ShowLibraryList(Store& store, Console& con, const EditorState& editor) {
   ClearLineAt(con, 1, kMenuRow);
 }
 
-void AskEntryNumber(Store& store, Console& con, EditorState& editor) {
+void AskEntryNumber(Store& store, Console& con, EditorState& editor,
+                    std::string_view verb) {
   CursorOn(con);
-  static constexpr const char* kVerbs[] = {"", "ADD", "DELETE", "EXAMINE"};
-  const int mode = store.SubMenuChoice;
-  con.Write(std::string(mode >= 1 && mode <= 3 ? kVerbs[mode] : "") +
-            " which entry above? ");
+  con.Write(std::string(verb) + " which entry above? ");
   store.InputLine = con.ReadLine(FoodText::kCapacity);
   CursorOff(con);
   editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -213,13 +211,13 @@ void ShowPantryFull(Console& con) {
 }
 
 void AddFood(Store& store, Console& con, EditorState& editor) {
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kAddable);
   con.GotoXY(1, kPromptRow);
   if (store.FoodCount >= PantryCapacity) {
     ShowPantryFull(con);
     return;
   }
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, "ADD");
   if (!ChosenEntryValid(editor)) return;
   store.InputLine = editor.Library.Entries[editor.ChosenEntry].Name;
   if (InPantry(store, store.InputLine)) {
@@ -238,9 +236,9 @@ void AddFood(Store& store, Console& con, EditorState& editor) {
 }
 
 void DeleteFood(Store& store, Console& con, EditorState& editor) {
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kDeletable);
   con.GotoXY(1, kPromptRow);
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, "DELETE");
   ClearLineAt(con, 1, kPromptRow);
   if (!ChosenEntryValid(editor)) return;
   const FoodText& name = editor.Library.Entries[editor.ChosenEntry].Name;

@@ -68,14 +68,19 @@ void DeleteFromPantry(Store& store, int food);
 // (whether the file can then be created, as a valid 8.3 name, is found by trying).
 bool AcceptablePantryName(std::string_view name);
 
-// The list of the open library in the mode of SubMenuChoice: 0 draws numbers and names
-// (pantry foods reversed), 1 (Add) blanks the numbers of pantry foods, 2 (Delete) those
-// of the others. Clears rows 24 and 25.
-void ShowLibraryList(Store& store, Console& con, const EditorState& editor);
+// What ShowLibraryList draws: the whole list (the screen cleared, numbers and names,
+// pantry foods reversed), or only the number column, with the numbers of the foods that
+// may be added (those not in the pantry) or deleted (those in it).
+enum class LibraryListMode { kWhole, kAddable, kDeletable };
 
-// "ADD", "DELETE" or "EXAMINE" for SubMenuChoice 1..3, " which entry above? " at the
-// cursor, and the typed number into ChosenEntry.
-void AskEntryNumber(Store& store, Console& con, EditorState& editor);
+// The list of the open library in that mode. Clears rows 24 and 25.
+void ShowLibraryList(const Store& store, Console& con, const EditorState& editor,
+                     LibraryListMode mode);
+
+// `verb` ("ADD", "DELETE" or "EXAMINE") and " which entry above? " at the cursor, and
+// the typed number into ChosenEntry.
+void AskEntryNumber(Store& store, Console& con, EditorState& editor,
+                    std::string_view verb);
 bool ChosenEntryValid(const EditorState& editor);
 
 void AddFood(Store& store, Console& con, EditorState& editor);

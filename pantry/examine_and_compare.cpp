@@ -29,14 +29,13 @@ bool AskForComparisonFood(Store& store, Console& con) {
   return true;
 }
 
-// Foods of one library until Q, or until the second food is chosen.
-void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
-                           EditorState& editor) {
-  do {
+// Foods of one library until Q, or until the second food is chosen: true when the two
+// were compared.
+bool ChooseComparisonFoods(Store& store, Console& con, EditorState& editor) {
+  for (;;) {
     store.InputLine = "";
-    store.SubMenuChoice = 0;
-    ShowLibraryList(store, con, editor);
-    if (AskForComparisonFood(store, con)) return;
+    ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
+    if (AskForComparisonFood(store, con)) return false;
     store.InputLine = con.ReadLine(FoodText::kCapacity);
     CursorOff(con);
     editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -47,11 +46,10 @@ void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
     editor.WorkAmounts[editor.WorkCount] = 1;
     con.ClearScreen();
     if (editor.WorkCount == 2) {
-      store.LastKey = 'Q';
-      files.Cursor = files.Count + 1;
       ShowComparison(store, con, editor.WorkRecords[1], editor.WorkRecords[2]);
+      return true;
     }
-  } while (store.LastKey != 'Q');
+  }
 }
 
 }  // namespace
@@ -88,7 +86,7 @@ void ShowFoodGraph(Store& store, Console& con, int food) {
 void ExamineFood(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, 25);
   ClearLineAt(con, 1, 24);
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, "EXAMINE");
   if (!ChosenEntryValid(editor)) return;
   const int slot = ScratchFood(store);
   const FoodRecord food = TakeLibraryFood(editor.Library, editor.ChosenEntry);
@@ -158,10 +156,11 @@ void ShowComparison(Store& store, Console& con, const FoodRecord& a,
 
 void CompareFoods(Store& store, Console& con, FileList& files, EditorState& editor) {
   editor.WorkCount = 0;
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (PickFoodLibrary(store, con, files, editor))
-      ChooseComparisonFoods(store, con, files, editor);
+    const bool compared =
+        picks.Next(store, con, editor) && ChooseComparisonFoods(store, con, editor);
     CursorOff(con);
-  } while (!files.QuitChosen());
+    if (compared) return;
+  } while (!picks.Done());
 }

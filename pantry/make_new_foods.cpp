@@ -62,8 +62,7 @@ void ShowIngredients(Store& store, Console& con, const EditorState& editor) {
 void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
   for (;;) {
     store.InputLine = "";
-    store.SubMenuChoice = 0;
-    ShowLibraryList(store, con, editor);
+    ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
     if (AskForIngredient(store, con)) return;
     CursorOn(con);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
@@ -162,10 +161,10 @@ int InsertIntoLibrary(LibraryList& library, const FoodRecord& food) {
 
 void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& editor) {
   editor.WorkCount = 0;
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (PickFoodLibrary(store, con, files, editor)) ChooseIngredients(store, con, editor);
-  } while (!files.QuitChosen());
+    if (picks.Next(store, con, editor)) ChooseIngredients(store, con, editor);
+  } while (!picks.Done());
   if (editor.WorkCount < 1) return;
 
   if (!NameNewFood(con, editor)) return;

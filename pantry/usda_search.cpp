@@ -92,14 +92,13 @@ bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
   return true;
 }
 
-bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor) {
-  PickFile(con, files, "Edit Library List", UsdaSearchNote());
-  if (files.SearchChosen) {
-    --files.Cursor;
-    return SearchUsdaTable(store, con, editor);
-  }
-  if (files.QuitChosen()) return false;
-  std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
+bool LibraryPicks::Next(Store& store, Console& con, EditorState& editor) {
+  if (!searched_) ++files_.Cursor;
+  PickFile(con, files_, "Edit Library List", UsdaSearchNote());
+  searched_ = files_.SearchChosen;
+  if (searched_) return SearchUsdaTable(store, con, editor);
+  if (files_.QuitChosen()) return false;
+  std::optional<InFile> file = InFile::Open(files_.Names[files_.Cursor].str() + ".lib");
   if (!file) return false;
   ReadLibrary(con, *file, editor.Library);
   return true;

@@ -21,12 +21,23 @@ std::string UsdaSearchNote();
 // At most this many characters of words are typed (they fit the messages' rows).
 inline constexpr int kSearchWordsRoom = 30;
 
-// One pick of "Edit Library List" with the search offered. True when editor.Library now
-// holds foods to work with: the library chosen, read from its file, or the matches of a
-// search. False when "Quit" was chosen, the library did not open, or the search was left
-// or found nothing. The caller raises Cursor before every pick; after a search it is
-// lowered again, so that the next pick highlights the entry it highlighted before.
-bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor);
+// The picks of "Edit Library List" that one choice of the Foodedit Submenu makes, one
+// after another, with the search offered. Before each pick the highlight moves on to the
+// entry after the one picked last; after a search it stays on the entry it was on.
+class LibraryPicks {
+ public:
+  explicit LibraryPicks(FileList& files) : files_(files) {}
+  // One pick. True when editor.Library now holds foods to work with: the library chosen,
+  // read from its file, or the matches of a search. False when "Quit" was chosen, the
+  // library did not open, or the search was left or found nothing.
+  bool Next(Store& store, Console& con, EditorState& editor);
+  // "Quit" was the last pick.
+  bool Done() const { return !searched_ && files_.QuitChosen(); }
+
+ private:
+  FileList& files_;
+  bool searched_ = false;  // the last pick was the search
+};
 
 // The search: words asked for on row 25 (Esc or an empty line leaves it), the table read
 // at the first search of the run, the matches put into editor.Library. More than 50

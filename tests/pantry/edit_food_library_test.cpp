@@ -142,8 +142,7 @@ TEST_F(PantryEditorTest, TheListInItsThreeModes) {
   const ScreenMemory& s = con.Screen();
   con.GotoXY(1, 24);
   con.Write("old prompt");
-  store.SubMenuChoice = 0;
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
   EXPECT_EQ(RowText(s, 1), "    1 Apple" + std::string(32, ' ') + " 2 Beef stew");
   EXPECT_EQ(RowText(s, 2), std::string(43, ' ') + " 3 Corn");
   EXPECT_EQ(AttrAt(s, 1, 7), 0x70);   // in the pantry: reverse
@@ -151,14 +150,14 @@ TEST_F(PantryEditorTest, TheListInItsThreeModes) {
   EXPECT_EQ(AttrAt(s, 2, 47), 0x70);
   EXPECT_EQ(RowText(s, 24), "");
 
-  store.SubMenuChoice = 1;  // Add: the numbers of pantry foods blanked
-  ShowLibraryList(store, con, editor);
+  // Add: the numbers of pantry foods blanked
+  ShowLibraryList(store, con, editor, LibraryListMode::kAddable);
   EXPECT_EQ(TextAt(s, 1, 4, 8), "   Apple");
   EXPECT_EQ(TextAt(s, 1, 44, 12), " 2 Beef stew");
   EXPECT_EQ(TextAt(s, 2, 44, 7), "   Corn");
 
-  store.SubMenuChoice = 2;  // Delete: only pantry foods keep their numbers
-  ShowLibraryList(store, con, editor);
+  // Delete: only pantry foods keep their numbers
+  ShowLibraryList(store, con, editor, LibraryListMode::kDeletable);
   EXPECT_EQ(TextAt(s, 1, 4, 8), " 1 Apple");
   EXPECT_EQ(TextAt(s, 1, 44, 12), "   Beef stew");
   EXPECT_EQ(TextAt(s, 2, 44, 7), " 3 Corn");
@@ -171,8 +170,7 @@ TEST_F(PantryEditorTest, AFiftyEntryLibraryLeavesRows23To25ToTheEditor) {
     editor.Library.Entries[k] =
         Food("Library food number " + std::to_string(100 + k) + " kg");
   SetPantry({"Library food number 150 kg"});
-  store.SubMenuChoice = 0;
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
   const ScreenMemory& s = con.Screen();
   // Names are cut to 23 characters, so that three columns fit.
   EXPECT_EQ(TextAt(s, 1, 1, 27), " 1 Library food number 101 ");
