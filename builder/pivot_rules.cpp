@@ -102,11 +102,6 @@ int ChoosePivotRow(const DietTableau& t, int column) {
   return row;
 }
 
-std::optional<double> FractionOfGoal(double total, double goal) {
-  if (goal == 0) return std::nullopt;
-  return total / goal;
-}
-
 int MostOversupplied(const Store& store) {
   const BuilderTotals totals = BuilderTotalsIn(store);
   const double calories = totals.Calories();

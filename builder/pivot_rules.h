@@ -46,8 +46,12 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position);
 // positive entries, below kNoRatio; equal ratios go to the highest row.
 int ChoosePivotRow(const DietTableau& t, int column);
 
-// Total over goal, as the totals display shows it; nothing when the goal is 0.
-std::optional<double> FractionOfGoal(double total, double goal);
+// Total over goal, as the totals display shows it; nothing when the goal is 0. Inline:
+// the search asks it for every nutrient at every exchange.
+inline std::optional<double> FractionOfGoal(double total, double goal) {
+  if (goal == 0) return std::nullopt;
+  return total / goal;
+}
 
 // From NutrientTotals[1..20] by builder position: the position 1..18 whose share of its
 // goal most exceeds the calorie share (share / calories * calorie goal > 1), or
