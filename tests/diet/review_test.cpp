@@ -245,7 +245,7 @@ TEST_F(ReviewTest, APrintCommandThatFailsIsToldOnceWhereverItFails) {
     // "|false" may be seen to fail at the list's first lines, before the analysis is
     // asked for; then the last key is left.
     backend.Type(c.keys);
-    ReviewDiet(store, con, printer);
+    ReviewDiet(store, con, printer, "Test diet of ");
     int told = 0;
     for (int row = 1; row <= 25; ++row) {
       told += RowText(screen(), row) ==
