@@ -9,6 +9,7 @@
 #include "diet/diet_graph.h"
 #include "diet/food_analysis.h"
 #include "diet/source_strength.h"
+#include "pantry/editor_screen.h"
 #include "pantry/usda_search.h"
 
 namespace {

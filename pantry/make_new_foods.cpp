@@ -8,6 +8,8 @@
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "core/format.h"
+#include "pantry/editor_screen.h"
+#include "pantry/pantry_foods.h"
 #include "pantry/usda_search.h"
 #include "platform/files.h"
 #include "records/sort_key.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int kPromptRow = 23;
 constexpr int kMessageRow = 24;
-constexpr int kMessagePauseMs = 2000;
 constexpr int kAnswerRoom = FoodText::kCapacity;
 
 // "Select ingredient or press 'Q' to exit ": true when Q was pressed (and taken).
@@ -170,11 +171,10 @@ void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& edito
   if (!NameNewFood(con, editor)) return;
   AskQuestion(con, store, "Include in current foodlist? ");
   if (store.LastKey == 'Y') {
-    if (store.FoodCount >= PantryCapacity) {
+    if (PantryFull(store)) {
       con.GotoXY(10, 12);
       ShowPantryFull(con);
     } else {
-      ++store.FoodCount;
       editor.PantryModified = true;
       InsertIntoPantry(store, editor.WorkRecords[0]);
     }

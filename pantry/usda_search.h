@@ -11,7 +11,7 @@
 #include "console/console.h"
 #include "console/file_picker.h"
 #include "core/store.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/editor_state.h"
 #include "pantry/pantry_files.h"
 #include "search/food_index.h"
 

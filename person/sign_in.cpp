@@ -1,6 +1,7 @@
 #include "person/sign_in.h"
 
 #include "console/primitives.h"
+#include "person/compute_goals.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
 #include "person/questionnaire.h"

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "pantry/editor_screen.h"
+#include "pantry/pantry_foods.h"
 #include "tests/pantry/editor_fixture.h"
 #include "tests/support/full_disk.h"
 
@@ -101,7 +103,6 @@ TEST_F(PantryEditorTest, InsertionGoesToTheSortKeyPlaceAndServingsFollowTheirFoo
     SCOPED_TRACE(c.added);
     SetPantry(c.before);
     store.ProgramDiet[1] = 7;
-    ++store.FoodCount;
     const FoodRecord food = Food(c.added, 55, 10, 4);
     EXPECT_EQ(InsertIntoPantry(store, food), c.place);
     std::vector<std::string> expected = c.before;
