@@ -17,7 +17,15 @@
 
 namespace {
 
-void StartUp(Store& store, Console& con) {
+// The screen given back as the program ends.
+void EndProgram(Console& con) {
+  con.ClearScreen();
+  CursorRestore(con);
+  con.Show();
+}
+
+// False when the person leaves at the name prompt: the program ends.
+bool StartUp(Store& store, Console& con) {
   con.ClearScreen();
   CursorOff(con);
   store.TakesMultivitamin = false;
@@ -25,17 +33,21 @@ void StartUp(Store& store, Console& con) {
   con.GotoXY(12, 12);
   con.WriteLn("OPALGRAIN MENUTROVE 2.2");
   CursorOn(con);
-  SignIn(store, con, true);
+  if (!SignIn(store, con, true)) return false;
   CursorOff(con);
   store.InputLine = store.PersonName.str() + ".flb";
   LoadPantry(store, con);
   store.TestDiet.fill(0.0);
+  return true;
 }
 
 }  // namespace
 
 int RunMainMenu(Store& store, Console& con, Printer& printer) {
-  StartUp(store, con);
+  if (!StartUp(store, con)) {
+    EndProgram(con);
+    return 0;
+  }
   for (;;) {
     con.ClearScreen();
     store.ProgramDiet.fill(0.0);
@@ -63,9 +75,7 @@ int RunMainMenu(Store& store, Console& con, Printer& printer) {
         break;
       case kQuitMainMenuItem:
         if (QuitProgram(store, con)) {
-          con.ClearScreen();
-          CursorRestore(con);
-          con.Show();
+          EndProgram(con);
           return 0;
         }
         break;
@@ -85,7 +95,7 @@ void RunUtilityMenu(Store& store, Console& con) {
       case kChangePersonItem:
         con.ClearScreen();
         CursorOn(con);
-        SignIn(store, con, false);
+        SignIn(store, con, false);  // Esc keeps the person signed in
         CursorOff(con);
         break;
       case kEditFoodLibraryItem:

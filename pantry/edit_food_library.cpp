@@ -1,5 +1,6 @@
 #include "pantry/edit_food_library.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -78,6 +79,7 @@ void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState&
       WriteCountLine(store, con);
       choice = kPickAdd;
       DrawBarMenu(con, PantryEditMenu, kMenuRow, kPickAdd);
+      PageSearchList(store, con, editor, LibraryListMode::kWhole);
       RunBarMenu(con, PantryEditMenu, kMenuRow, choice, "", 1, 1);
       switch (choice) {
         case kPickAdd:
@@ -107,7 +109,7 @@ void AddFood(Store& store, Console& con, EditorState& editor) {
     ShowPantryFull(con);
     return;
   }
-  AskEntryNumber(store, con, editor, "ADD");
+  AskEntryNumber(store, con, editor, LibraryListMode::kAddable, "ADD");
   if (!ChosenEntryValid(editor)) return;
   store.InputLine = editor.Library.Entries[editor.ChosenEntry].Name;
   if (InPantry(store, store.InputLine)) {
@@ -118,16 +120,18 @@ void AddFood(Store& store, Console& con, EditorState& editor) {
     SetTextStyle(con, kStyleNormal);
     return;
   }
+  const std::optional<FoodRecord> food = TakeChosenFood(store, con, editor);
+  if (!food) return;
   con.ClearScreen();
   editor.PantryModified = true;
-  editor.WorkRecords[0] = TakeLibraryFood(editor.Library, editor.ChosenEntry);
+  editor.WorkRecords[0] = *food;
   InsertIntoPantry(store, editor.WorkRecords[0]);
 }
 
 void DeleteFood(Store& store, Console& con, EditorState& editor) {
   ShowLibraryList(store, con, editor, LibraryListMode::kDeletable);
   con.GotoXY(1, kPromptRow);
-  AskEntryNumber(store, con, editor, "DELETE");
+  AskEntryNumber(store, con, editor, LibraryListMode::kDeletable, "DELETE");
   ClearLineAt(con, 1, kPromptRow);
   if (!ChosenEntryValid(editor)) return;
   const FoodText& name = editor.Library.Entries[editor.ChosenEntry].Name;
@@ -178,7 +182,7 @@ void SavePantryDialog(Store& store, Console& con) {
     int error = 0;
     std::optional<OutFile> file = OutFile::Create(store.InputLine, &error);
     if (!file) {
-      why = CannotCreateText(store.InputLine, error);
+      why = CannotCreateText(store.InputLine, error, errno);
       continue;
     }
     con.GotoXY(1, con.WhereY());

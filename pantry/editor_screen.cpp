@@ -8,6 +8,7 @@
 #include "console/primitives.h"
 #include "core/format.h"
 #include "pantry/pantry_foods.h"
+#include "pantry/usda_results.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ void ShowLibraryList(const Store& store, Console& con, const EditorState& editor
   const LibraryList& library = editor.Library;
   const bool drawNames = mode == LibraryListMode::kWhole;
   if (drawNames) con.ClearScreen();
+  if (ShowSearchList(store, con, editor, mode)) {
+    ClearLineAt(con, 1, kPromptRow);
+    ClearLineAt(con, 1, kMenuRow);
+    return;
+  }
   for (int k = 1; k <= library.LibraryCount; ++k) {
     const LibraryCell cell = LibraryCellOf(library.LibraryCount, k);
     con.GotoXY(cell.column, cell.row);
@@ -72,10 +78,11 @@ void ShowLibraryList(const Store& store, Console& con, const EditorState& editor
   ClearLineAt(con, 1, kMenuRow);
 }
 
-void AskEntryNumber(Store& store, Console& con, EditorState& editor,
+void AskEntryNumber(Store& store, Console& con, EditorState& editor, LibraryListMode mode,
                     std::string_view verb) {
   CursorOn(con);
   con.Write(std::string(verb) + " which entry above? ");
+  PageSearchList(store, con, editor, mode);
   store.InputLine = con.ReadLine(FoodText::kCapacity);
   CursorOff(con);
   editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -88,4 +95,17 @@ bool ChosenEntryValid(const EditorState& editor) {
 void ShowPantryFull(Console& con) {
   con.Write("Food count at maximum--Delete some foods first.\a");
   con.Delay(kMessagePauseMs);
+}
+
+bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
+                    LibraryListMode mode) {
+  if (!editor.Results || !editor.UsdaTable) return false;
+  DrawUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
+  return true;
+}
+
+void PageSearchList(const Store& store, Console& con, EditorState& editor,
+                    LibraryListMode mode) {
+  if (editor.Results && editor.UsdaTable)
+    PageUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
 }

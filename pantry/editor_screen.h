@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "core/store.h"
 #include "pantry/editor_state.h"
+#include "pantry/library_list_mode.h"
 
 // How long the editor's messages stand before the screen goes on.
 inline constexpr int kMessagePauseMs = 2000;
@@ -28,20 +29,26 @@ LibraryCell LibraryCellOf(int count, int entry);
 // a value that is not a number or lies beyond any integer.
 int EntryNumber(double value);
 
-// What ShowLibraryList draws: the whole list (the screen cleared, numbers and names,
-// pantry foods reversed), or only the number column, with the numbers of the foods that
-// may be added (those not in the pantry) or deleted (those in it).
-enum class LibraryListMode { kWhole, kAddable, kDeletable };
-
 // The list of the open library in that mode. Clears rows 24 and 25.
 void ShowLibraryList(const Store& store, Console& con, const EditorState& editor,
                      LibraryListMode mode);
 
 // `verb` ("ADD", "DELETE" or "EXAMINE") and " which entry above? " at the cursor, and
-// the typed number into ChosenEntry.
-void AskEntryNumber(Store& store, Console& con, EditorState& editor,
+// the typed number into ChosenEntry; before it, PgDn and PgUp turn the pages of a
+// search's list, drawn in `mode`.
+void AskEntryNumber(Store& store, Console& con, EditorState& editor, LibraryListMode mode,
                     std::string_view verb);
 bool ChosenEntryValid(const EditorState& editor);
 
 // The pantry-full message with bell and pause, written at the cursor.
 void ShowPantryFull(Console& con);
+
+// The library list of a search (rows 1..22) in the mode of ShowLibraryList; false, and
+// nothing drawn, when the library open is not a search.
+bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
+                    LibraryListMode mode);
+
+// Turns the pages of a search's list while PgDn or PgUp waits (PageUsdaResults), the
+// list drawn in `mode`; nothing for a library read from a file.
+void PageSearchList(const Store& store, Console& con, EditorState& editor,
+                    LibraryListMode mode);

@@ -8,6 +8,7 @@
 #include "console/text_viewer.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
+#include "person/new_goals_file.h"
 #include "person/questionnaire.h"
 #include "platform/fatal.h"
 #include "records/goals_file.h"
@@ -33,7 +34,7 @@ void ExplainQuestionnaire(Store& store, Console& con) {
   con.WriteLn();
   con.WriteLn("                Press any key to continue.");
   FrameScreenContent(con, kStyleReverseBlinking);
-  WaitForAnyKey(con);
+  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
   CursorOn(con);
   store.NoticeLine = "";
 }
@@ -80,7 +81,7 @@ double AskActivity(Console& con) {
 
 }  // namespace
 
-InFile ComputeGoals(Store& store, Console& con) {
+NutrientRow ComputeGoals(Store& store, Console& con) {
   ExplainQuestionnaire(store, con);
   const IntakeStandard standard = AskIntakeStandard(store, con);
   GoalAnswers answers;
@@ -105,11 +106,16 @@ InFile ComputeGoals(Store& store, Console& con) {
     if (!today) RuntimeError(error);
     goals = GoalsFromTables(base, *today, answers, standard);
   }
+  // The goals as the file holds them, and the choice in force, whether or not the files
+  // can be written.
+  goals = StoredGoals(goals);
+  store.Standard = choice.standard;
+  store.Stage = choice.stage;
   // The choice first: goals without it would be read as the 1989 allowances, while a
   // choice without goals only brings the questionnaire back.
-  WriteIntakeChoiceFile(store.PersonName, choice);
-  WriteGoalsFile(store.PersonName, goals);
-  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
-  if (!goalsFile) RuntimeError(error);
-  return std::move(*goalsFile);
+  SaveNewGoals(store, con, [&] {
+    WriteIntakeChoiceFile(store.PersonName, choice);
+    WriteGoalsFile(store.PersonName, goals);
+  });
+  return goals;
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "console/console.h"
+#include "core/nutrients.h"
 #include "core/store.h"
-#include "platform/files.h"
 
-// Runs the questionnaire for PersonName: the choice of reference intakes, then the
-// answers. Writes the intake choice file, then the goals file, and returns the goals
-// file open for reading at its start. A missing base or life-stage table is the
-// run-time error 2.
-InFile ComputeGoals(Store& store, Console& con);
+// Runs the questionnaire for PersonName: the choice of reference intakes (put in force),
+// then the answers. Writes the intake choice file, then the goals file (SaveNewGoals: a
+// folder that refuses them leaves both in memory for the run), and returns the goals as
+// the file holds them. A missing base or life-stage table is the run-time error 2.
+NutrientRow ComputeGoals(Store& store, Console& con);

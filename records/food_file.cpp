@@ -1,6 +1,7 @@
 #include "records/food_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "core/real48.h"
@@ -8,10 +9,8 @@
 
 FoodFileContents DecodeFoodFile(std::span<const uint8_t> bytes, int capacity) {
   FoodFileContents contents;
-  if (bytes.size() % kFoodRecordSize != 0) {
-    contents.Whole = false;
-    return contents;
-  }
+  contents.PartBytes = static_cast<long>(bytes.size() % kFoodRecordSize);
+  contents.Whole = contents.PartBytes == 0;
   const long count = static_cast<long>(bytes.size() / kFoodRecordSize);
   const long taken = std::min<long>(count, std::max(capacity, 0));
   contents.LeftOut = count - taken;
@@ -45,14 +44,20 @@ FoodRecord StorableFoodRecord(FoodRecord record) {
 FoodFileContents ReadFoodFile(InFile& file, int capacity) {
   FoodFileContents contents;
   contents.Path = file.Path();
-  const std::optional<FileBytes> read =
+  // Only the whole records are taken, at most `capacity` of them; a part record at the
+  // end is counted, not decoded.
+  std::optional<FileBytes> read =
       file.ReadWhole(static_cast<size_t>(std::max(capacity, 0)) * kFoodRecordSize);
-  if (!read || read->Size % kFoodRecordSize != 0) {
-    contents.Whole = false;
-    return contents;
+  const long size = read ? read->Size : 0;
+  contents.PartBytes = size % kFoodRecordSize;
+  contents.Whole = contents.PartBytes == 0;
+  const long count = size / kFoodRecordSize;
+  std::vector<uint8_t> bytes;
+  if (read) {
+    bytes = std::move(read->Bytes);
+    bytes.resize(bytes.size() / kFoodRecordSize * kFoodRecordSize);
   }
-  const long count = read->Size / kFoodRecordSize;
-  FoodFileContents taken = DecodeFoodFile(read->Bytes, capacity);
+  FoodFileContents taken = DecodeFoodFile(bytes, capacity);
   contents.Foods = std::move(taken.Foods);
   contents.LeftOut = count - static_cast<long>(contents.Foods.size());
   return contents;
@@ -63,6 +68,7 @@ FoodFileContents ReadFoodFile(std::string_view name, int capacity) {
   std::optional<InFile> file = InFile::Open(name, &error);
   if (!file) {
     FoodFileContents contents;
+    contents.OpenCause = error == kErrFileNotFound ? ENOENT : errno;
     contents.OpenError = error;
     return contents;
   }
