@@ -6,7 +6,7 @@
 #include "console/primitives.h"
 #include "core/counted_string.h"
 #include "core/format.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/pantry_foods.h"
 #include "platform/keys.h"
 
 namespace {
@@ -216,7 +216,7 @@ std::string ShownDescription(std::string_view description, std::string_view serv
 }
 
 void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& results,
-                     const FoodIndex& table, int mode) {
+                     const FoodIndex& table, LibraryListMode mode) {
   for (int row = 1; row <= kLastRow; ++row) ClearLineAt(con, 1, row);
   con.GotoXY(1, 1);
   con.Write(ResultsTitle(results));
@@ -232,7 +232,9 @@ void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& result
     const TableFood& food = table.Foods[results.Listed[k - 1]];
     const FoodRecord& record = food.Record;
     const bool inPantry = InPantry(store, record.Name.str());
-    const bool numbered = mode == 1 ? !inPantry : mode == 2 ? inPantry : true;
+    const bool numbered = mode == LibraryListMode::kAddable     ? !inPantry
+                          : mode == LibraryListMode::kDeletable ? inPantry
+                                                                : true;
     con.GotoXY(1, ResultsRowOf(k));
     con.Write(numbered ? FormatInt(k, 2) + " " : "   ");
     SetTextStyle(con, inPantry ? kStyleReverse : kStyleNormal);
@@ -246,13 +248,12 @@ void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& result
 }
 
 void PageUsdaResults(const Store& store, Console& con, UsdaResults& results,
-                     const FoodIndex& table, int mode) {
+                     const FoodIndex& table, LibraryListMode mode) {
   for (;;) {
     const KeyCode key = PeekKey(con);
     if (!IsExtended(key) || (KeyScan(key) != kScanPgDn && KeyScan(key) != kScanPgUp))
       return;
-    con.ReadKey();
-    con.ReadKey();
+    con.ReadKeyCode();
     const int page = results.Page + (KeyScan(key) == kScanPgDn ? 1 : -1);
     if (page < 1 || page > ResultsPageCount(results)) continue;
     results.Page = page;

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "core/store.h"
+#include "pantry/library_list_mode.h"
 #include "search/food_index.h"
 
 // What a search found, as its screen lists it.
@@ -56,14 +57,14 @@ SharedParts CountSharedParts(const std::vector<std::string_view>& descriptions);
 std::string ShownDescription(std::string_view description, std::string_view serving,
                              const SharedParts& shared = {});
 
-// Rows 1..22 for the current page. mode as ShowLibraryList's: 1 (Add) leaves the numbers
-// of pantry foods blank, 2 (Delete) those of the others, any other mode numbers every
+// Rows 1..22 for the current page. mode as ShowLibraryList's: kAddable leaves the
+// numbers of pantry foods blank, kDeletable those of the others, kWhole numbers every
 // food; a food in the pantry (by name) has its description in reverse video.
 void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& results,
-                     const FoodIndex& table, int mode);
+                     const FoodIndex& table, LibraryListMode mode);
 
 // While the waiting key is PgDn or PgUp: takes it, turns the page (not past the first or
 // the last) and draws it; the cursor and style are then as they were. Returns when
 // another key waits, leaving it there.
 void PageUsdaResults(const Store& store, Console& con, UsdaResults& results,
-                     const FoodIndex& table, int mode);
+                     const FoodIndex& table, LibraryListMode mode);
