@@ -265,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"04513", "Vegetable oil", "Veg oil, palm kernel"},
         WrongName{"01043", "Cheese, pimento", "Cheese, process, pimento"},
         WrongName{"21243", "Classic Double", "Classic Double, w/ cheese"},
-        WrongName{"07968", "Kielbasa, grilled", "Kielbasa, fully ckd, grld"}),
+        WrongName{"07968", "Kielbasa, grilled", "Kielbasa, fully ckd, grld"},
+        // A product's name too long loses the words that praise it before the food's.
+        WrongName{"28275", "Old Fashioned Cookies #4", "Gingersnaps Cookies"},
+        WrongName{"06434", "Old Fashioned Soup", "Veg Beef, Old Fashioned"},
+        WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -500,6 +500,46 @@ size_t BrandWords(std::string_view text) {
   return count;
 }
 
+// Words of a product's name that praise it and say nothing of what it is ("Old
+// Fashioned Gingersnaps Cookies" are gingersnaps), in lower case.
+constexpr std::string_view kPraise[] = {
+    "old fashioned", "home style",  "homestyle", "classic",   "premium",     "hearty",
+    "savory",        "traditional", "ultimate",  "certified", "tantalizin'", "zesty"};
+
+// Whether every word of a name is capitalized, or joins others: a product's name.
+bool IsProductName(const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(), [](const std::string& w) {
+    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
+  });
+}
+
+// A product's name without the words that praise it, and those words ("" when it has
+// none, or only those).
+std::pair<std::string, std::string> SplitPraise(const std::string& text) {
+  const std::vector<std::string> words = WordsOf(text);
+  if (words.empty() || !IsProductName(words)) return {text, ""};
+  std::string rest, praise;
+  for (size_t w = 0; w < words.size(); ++w) {
+    size_t length = 0;
+    for (std::string_view p : kPraise) {
+      const std::vector<std::string> of = WordsOf(std::string(p));
+      if (w + of.size() >= words.size()) continue;  // the last word names the food
+      bool match = true;
+      for (size_t i = 0; i < of.size(); ++i)
+        match = match && Lower(words[w + i]) == of[i];
+      if (match) length = of.size();
+      if (match) break;
+    }
+    for (size_t i = 0; i < std::max<size_t>(length, 1); ++i) {
+      std::string& into = length > 0 ? praise : rest;
+      into += (into.empty() ? "" : " ") + words[w + i];
+    }
+    w += std::max<size_t>(length, 1) - 1;
+  }
+  if (rest.empty()) return {text, ""};
+  return {rest, praise};
+}
+
 // The head alone must fit: words from the end, and a word left hanging, then a cut.
 std::string FittedHead(const std::string& text) {
   if (text.size() <= kNameCapacity) return text;
@@ -512,9 +552,7 @@ std::string FittedHead(const std::string& text) {
   const auto phrase = std::find_if(words.begin() + 1, words.end() - 1, [](const auto& w) {
     return w == "with" || w == "in" || w == "on";
   });
-  const bool product = std::all_of(words.begin(), words.end(), [](const std::string& w) {
-    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
-  });
+  const bool product = IsProductName(words);
   // Only a word that names a kind of dish is sure to be the food ("Granola with Raisins"
   // is no raisins).
   bool dish = false;
@@ -658,6 +696,15 @@ std::vector<Part> PartsOf(std::string_view description,
     } else if (raw.size() > 1 && !raw[1].remark && !RuleFor(Lower(raw[1].text))) {
       std::swap(raw[0], raw[1]);
       brand = true;
+    }
+  }
+  // A product's name too long loses the words that praise it, which then tell little:
+  // "MURRAY, Old Fashioned Gingersnaps Cookies" is Gingersnaps Cookies.
+  if (!raw[0].remark && raw[0].text.size() > kNameCapacity) {
+    auto [rest, praise] = SplitPraise(raw[0].text);
+    if (!praise.empty()) {
+      raw[0].text = rest;
+      raw.push_back({praise, true});
     }
   }
   // "Turkey from whole, neck": the bird is the head, "from whole" tells little.
