@@ -557,10 +557,11 @@ std::string FittedHead(const std::string& text) {
   // is no raisins).
   bool dish = false;
   for (std::string_view kind :
-       {"soup",   "chowder", "sauce",  "chili",    "salsa",    "broth",
-        "gravy",  "stew",    "spread", "dressing", "crackers", "cookies",
-        "bar",    "bars",    "pizza",  "sandwich", "entree",   "mix",
-        "cereal", "muffins", "pie",    "cake"}) {
+       {"soup",   "chowder",  "sauce",    "chili",    "salsa",    "broth",   "gravy",
+        "stew",   "spread",   "dressing", "crackers", "cookies",  "bar",     "bars",
+        "pizza",  "sandwich", "entree",   "mix",      "cereal",   "muffins", "pie",
+        "cake",   "biscuits", "rolls",    "waffles",  "pancakes", "bread",   "chips",
+        "wafers", "pretzels", "burger"}) {
     dish = dish || Lower(words.back()) == kind;
   }
   if (dish && words.size() >= 3 &&
