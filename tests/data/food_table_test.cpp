@@ -269,7 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A product's name too long loses the words that praise it before the food's.
         WrongName{"28275", "Old Fashioned Cookies #4", "Gingersnaps Cookies"},
         WrongName{"06434", "Old Fashioned Soup", "Veg Beef, Old Fashioned"},
-        WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"}),
+        WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"},
+        // A drumstick with skin says so, in the shorter word it needs.
+        WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drumstk,w/sk,stwd"},
+        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

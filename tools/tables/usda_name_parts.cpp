@@ -286,6 +286,12 @@ constexpr WordRule kCompactWords[] = {
     {"pasteurized process", "process"},
 };
 
+// Further shortening of a part after the head, never of the head's own words
+// ("Drumstick leaves").
+constexpr WordRule kPartCompactWords[] = {
+    {"drumstick", "drumstk"},
+};
+
 // Capitals kept: initials and acronyms.
 constexpr std::string_view kAcronyms[] = {"USDA", "NFS",    "BBQ",  "DHA", "ARA", "KFC",
                                           "USA",  "US",     "TLC",  "PBM", "BLT", "NLEA",
@@ -740,6 +746,7 @@ std::vector<Part> PartsOf(std::string_view description,
     part.compact = rule && !rule->compact.empty()
                        ? std::string(rule->compact)
                        : ReplaceWords(text, kCompactWords, false);
+    if (k > 0) part.compact = ReplaceWords(part.compact, kPartCompactWords, false);
     if (k == 0) {
       part.text = FittedHead(part.text);
       part.compact = FittedHead(part.compact);

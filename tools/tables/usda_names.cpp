@@ -131,8 +131,8 @@ constexpr std::string_view kMeatHeads[] = {"beef",   "pork", "lamb",  "veal", "c
 // The head and one word after it as one ("Beans, kidney" as "Kidney beans", "Broccoli,
 // spears" as "Broccoli spears", "Beef, chuck" as "Beef chuck"), or "" when they are not
 // two to join.
-std::string Joined(const Part& head, const Part& next) {
-  const std::string& word = next.compact;
+std::string Joined(const Part& head, const Part& next, bool compact = true) {
+  const std::string& word = compact ? next.compact : next.text;
   if (next.role != Role::kStrong || next.ruled || word.empty() ||
       word.find(' ') != std::string::npos ||
       !std::all_of(word.begin(), word.end(),
@@ -197,7 +197,8 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
   size_t joined = food.parts.size();  // none
   for (size_t k = 1; compact && k < food.parts.size(); ++k) {
     if (!written[k]) continue;
-    if (chosen[k] == kAll) text = Joined(food.parts[0], food.parts[k]);
+    if (chosen[k] == kAll)
+      text = Joined(food.parts[0], food.parts[k], plain.empty() || !plain[k]);
     if (!text.empty()) joined = k;
     break;
   }
