@@ -272,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"},
         // A drumstick with skin says so, in the shorter word it needs.
         WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drumstk,w/sk,stwd"},
-        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"}),
+        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"},
+        // "meat and skin and giblets and neck": both, without a blank inside.
+        WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

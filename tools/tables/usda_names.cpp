@@ -96,8 +96,9 @@ bool SaysLittle(const std::string& word) {
 // fat, one without "with skin" of meat only, one without an organ of the meat; a
 // numbered one without "salted" of the food without salt.
 bool SaysTheOtherKind(const Naming& food, const Part& part) {
-  for (std::string_view marked : {"lean", "with skin", "fat only", "giblets", "liver",
-                                  "heart", "gizzard", "kidneys", "tongue", "brain"}) {
+  for (std::string_view marked :
+       {"lean", "with skin", "with skin, giblets", "fat only", "giblets", "liver",
+        "heart", "gizzard", "kidneys", "tongue", "brain"}) {
     if (part.key == marked) return true;
   }
   return food.numbered && (part.key == "salted" || part.key == "salt");
