@@ -274,7 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drumstk,w/sk,stwd"},
         WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"},
         // "meat and skin and giblets and neck": both, without a blank inside.
-        WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"}),
+        WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"},
+        // Dehydrated, which needs the shorter word.
+        WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

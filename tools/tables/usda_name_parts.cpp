@@ -271,6 +271,7 @@ constexpr WordRule kCompactWords[] = {
     {"vitamins", "vit"},
     {"vitamin", "vit"},
     {"concentrate", "conc"},
+    {"dehydrated", "dehyd"},
     {"liquid", "liq"},
     {"medium", "med"},
     {"large", "lg"},
