@@ -276,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
         // "meat and skin and giblets and neck": both, without a blank inside.
         WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"},
         // Dehydrated, which needs the shorter word.
-        WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"}),
+        WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"},
+        // A frozen concentrate says so; undiluted says no more.
+        WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -70,6 +70,7 @@ constexpr PartRule kPartRules[] = {
     {"extra light syrup pack", "extra light syrup", Role::kStrong},
     {"extra heavy syrup pack", "extra heavy syrup", Role::kStrong},
     {"diluted with 3 volume water", "diluted", Role::kStrong},
+    {"diluted with 3 volume water without added ascorbic acid", "diluted", Role::kStrong},
     {"with added sugar", "sugared", Role::kStrong},
     {"cooked in skin", "in skin", Role::kStrong},
     {"cooked without skin", "without skin", Role::kStrong},
@@ -140,6 +141,7 @@ constexpr PartRule kPartRules[] = {
     {"with added ascorbic acid", "vitamin C", Role::kStrong},
     {"without added ascorbic acid", "no vitamin C", Role::kStrong},
     {"single brand", "", Role::kWeak},
+    {"undiluted", "", Role::kWeak},
     {"salad or cooking", "", Role::kWeak},
     {"canned or bottled", "", Role::kWeak},
     {"nfs", "NFS", Role::kWeak},
@@ -788,8 +790,11 @@ std::vector<Part> PartsOf(std::string_view description,
   const bool condensed = std::any_of(parts.begin(), parts.end(), [](const Part& part) {
     return part.key == "condensed";
   });
+  // A concentrate diluted is the juice: "frozen concentrate" tells little beside it.
+  const bool diluted = std::any_of(
+      parts.begin(), parts.end(), [](const Part& part) { return part.key == "diluted"; });
   for (Part& part : parts) {
-    if (condensed && part.key == "cnd") {
+    if ((condensed && part.key == "cnd") || (diluted && part.key == "frz concentrate")) {
       part.role = Role::kWeak;
       part.essential = false;
     }
