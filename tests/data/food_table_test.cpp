@@ -278,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Dehydrated, which needs the shorter word.
         WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"},
         // A frozen concentrate says so; undiluted says no more.
-        WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"}),
+        WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"},
+        WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -274,6 +274,7 @@ constexpr WordRule kCompactWords[] = {
     {"vitamin", "vit"},
     {"concentrate", "conc"},
     {"dehydrated", "dehyd"},
+    {"edible-podded", "pod"},
     {"liquid", "liq"},
     {"medium", "med"},
     {"large", "lg"},
