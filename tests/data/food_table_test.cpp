@@ -279,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"},
         // A frozen concentrate says so; undiluted says no more.
         WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"},
-        WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"}),
+        WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"},
+        // Every fruit salad is canned: the syrup is what tells them apart.
+        WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
+        WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -765,8 +765,22 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::vector<Naming> namings(foods.size());
   std::map<std::string, const Naming*> taken;  // each name given (NameKey), whose it is
   for (size_t i = 0; i < foods.size(); ++i) {
+    namings[i].parts = PartsOf(foods[i].description, firstParts);
+  }
+  // An essential part that every other food of the head has too tells it from none of
+  // them: where the essential parts do not all fit, it gives way ("KASHI, STEAM MEAL,
+  // Sesame Chicken, Frozen Entree" is Steam Meal,Sesame Chicken).
+  std::map<std::string, std::vector<size_t>> byHead;
+  for (size_t i = 0; i < foods.size(); ++i) byHead[namings[i].parts[0].key].push_back(i);
+  const auto sharedByHead = [&](size_t i, const Part& part) {
+    const auto& family = byHead[namings[i].parts[0].key];
+    return family.size() > 1 && std::all_of(family.begin(), family.end(), [&](size_t j) {
+             return std::any_of(namings[j].parts.begin() + 1, namings[j].parts.end(),
+                                [&](const Part& p) { return p.key == part.key; });
+           });
+  };
+  for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
-    n.parts = PartsOf(foods[i].description, firstParts);
     n.saidBy = SaidBy(n.parts);
     n.fixed = !foods[i].fixed.empty();
     if (n.fixed) {
@@ -782,6 +796,15 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       for (n.level = 0; n.level <= 2; ++n.level) {
         Build(n);
         if (KeepsRequired(n, n.chosen)) break;
+      }
+      // Where the essential parts do not all fit, those that every food of the head has
+      // give way first.
+      if (n.level > 2) {
+        std::erase_if(n.required, [&](int k) { return sharedByHead(i, n.parts[k]); });
+        for (n.level = 0; n.level <= 2; ++n.level) {
+          Build(n);
+          if (KeepsRequired(n, n.chosen)) break;
+        }
       }
       n.level = std::min(n.level, 2);
       // What the food is, cut short or left out ("sweet" of "sweet and sour"), is
