@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"},
         // Every fruit salad is canned: the syrup is what tells them apart.
         WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
-        WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"}),
+        WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
+        WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

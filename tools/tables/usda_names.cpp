@@ -842,7 +842,15 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   }
   for (size_t i = 0; i < foods.size(); ++i) {
     if (!names[i].empty()) continue;
-    if (auto free = FreeName(i, namings[i], likeness, taken)) {
+    // Before a number, a free name may leave out the essential parts that every food of
+    // the head has.
+    Naming unshared = namings[i];
+    std::erase_if(unshared.required,
+                  [&](int k) { return sharedByHead(i, unshared.parts[k]); });
+    std::optional<std::string> free = FreeName(i, namings[i], likeness, taken);
+    if (!free && unshared.required.size() < namings[i].required.size())
+      free = FreeName(i, unshared, likeness, taken);
+    if (free) {
       names[i] = *free;
     } else {
       // At the most compact level, the essential parts first.
