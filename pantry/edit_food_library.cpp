@@ -141,11 +141,10 @@ int InsertIntoPantry(Store& store, const FoodRecord& food) {
     store.FoodName[i] = store.FoodName[i - 1];
     store.ServingText[i] = store.ServingText[i - 1];
     store.NutrientMatrix[i] = store.NutrientMatrix[i - 1];
+    store.FoodFigures[i] = store.FoodFigures[i - 1];
     store.TestDiet[i] = store.TestDiet[i - 1];
   }
-  store.FoodName[p] = food.Name;
-  store.ServingText[p] = food.Serving;
-  for (int j = 1; j <= kNutrientCount; ++j) store.NutrientMatrix[p][j] = food.Nutrient[j];
+  PutPantryFood(store, p, food);
   store.TestDiet[p] = 0;
   return p;
 }
@@ -156,6 +155,7 @@ void DeleteFromPantry(Store& store, int food) {
     store.ServingText[i] = store.ServingText[i + 1];
     store.TestDiet[i] = store.TestDiet[i + 1];
     store.NutrientMatrix[i] = store.NutrientMatrix[i + 1];
+    store.FoodFigures[i] = store.FoodFigures[i + 1];
   }
   // Servings stay with positions when another pantry is loaded: the freed slot must not
   // hand the moved food's servings to whatever food comes to stand there.
@@ -297,7 +297,8 @@ void SavePantryDialog(Store& store, Console& con) {
     con.GotoXY(1, con.WhereY());
     con.Write("Saving ");
     // A disk that fills up while saving brings the name screen back.
-    if (WriteOrReport(con, [&] { WritePantryFile(store, *file); })) return;
+    if (WriteOrReport(con, [&] { WritePantryFile(store, *file, store.InputLine); }))
+      return;
     why = NotWrittenText(store.InputLine);
   }
 }

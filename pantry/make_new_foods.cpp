@@ -110,6 +110,7 @@ void NameNewFood(Console& con, EditorState& editor) {
   con.WriteLn();
   food.Serving = AskField(con);
   food.Nutrient = RecipeTotals(editor);
+  food.Today = RecipeToday(editor);
 }
 
 // Stores the new food into a library the user picks, the one highlighted being Quit.
@@ -140,6 +141,16 @@ NutrientRow RecipeTotals(const EditorState& editor) {
     for (int k = 1; k <= editor.WorkCount; ++k)
       totals[j] += editor.WorkAmounts[k] * editor.WorkRecords[k].Nutrient[j];
   return totals;
+}
+
+TodayFigures RecipeToday(const EditorState& editor) {
+  TodayFigures today;
+  today.Known = true;
+  for (int k = 1; k <= editor.WorkCount; ++k) {
+    const FoodRecord& food = editor.WorkRecords[k];
+    AddTodayFigures(today, TodayOf(food.Today, food.Nutrient), editor.WorkAmounts[k]);
+  }
+  return today;
 }
 
 int InsertIntoLibrary(LibraryList& library, const FoodRecord& food) {

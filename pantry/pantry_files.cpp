@@ -65,11 +65,7 @@ void LoadPantry(Store& store, Console& con) {
   const std::vector<FoodRecord> records = TakeWholeFile(contents);
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
-    const FoodRecord working = ToWorkingForm(records[k]);
-    store.FoodName[n] = working.Name;
-    store.ServingText[n] = working.Serving;
-    for (int j = 1; j <= kNutrientCount; ++j)
-      store.NutrientMatrix[n][j] = working.Nutrient[j];
+    PutPantryFood(store, n, ToWorkingForm(records[k]));
   }
   store.FoodCount = static_cast<int>(records.size());
   if (contents.LeftOut > 0)

@@ -8,6 +8,11 @@
 //            food record in file form (as a library holds it: saturated fat in percent
 //            of fat), then the long description and the food group description, each
 //            as one length byte and that many bytes
+//   then     8 bytes "MTTODAY1" and per food, in the same order, its figures in today's
+//            units (TodayFigures): five Real48 and one byte of those that are estimates
+//            (0x80: none is known).
+//            A table without this block reads too; its foods' figures are then
+//            estimated.
 #pragma once
 
 #include <cstdint>

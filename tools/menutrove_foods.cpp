@@ -25,6 +25,7 @@
 #include "records/goals_file.h"
 #include "records/saved_diet.h"
 #include "records/sort_key.h"
+#include "records/today_file.h"
 #include "tools/find_command.h"
 #include "tools/table_command.h"
 #include "tools/tables/food_csv.h"
@@ -100,6 +101,17 @@ void WriteFoods(const std::string& path, const std::vector<FoodRecord>& foods) {
     Fail(path + ": a value of " + foods[file.Unstorable - 1].Name.str() +
          " cannot be stored");
   WriteWholeFile(path, std::string(file.Bytes.begin(), file.Bytes.end()));
+  // Beside it, the foods' figures in today's units, when the foods have them (from the
+  // table; a food CSV carries none).
+  const bool anyKnown = std::any_of(foods.begin(), foods.end(),
+                                    [](const FoodRecord& f) { return f.Today.Known; });
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string today = TodayFileName(path.substr(dir.size()));
+  if (!anyKnown || today.empty()) return;
+  const std::vector<uint8_t> bytes = EncodeTodayFile(StorableToday(foods));
+  if (bytes.empty()) Fail(path + ": a figure in today's units cannot be stored");
+  WriteWholeFile(dir + today, std::string(bytes.begin(), bytes.end()));
 }
 
 // Foods made from the table's figures, for the program: each name once, in SortKey

@@ -121,7 +121,7 @@ TEST_F(PantryFilesTest, SavingGivesBackTheFileByteForByte) {
   LoadPantry(store, con);
   auto out = OutFile::Create("b.flb");
   ASSERT_TRUE(out);
-  WritePantryFile(store, *out);
+  WritePantryFile(store, *out, "b.flb");
   // Fat 0 writes the in-memory 0 g, not the file's 12.
   std::string expected = Bytes({Food("Apple", 3, 37.5), Food("Bread", 0, 0)});
   EXPECT_EQ(ScratchDirectory::ReadFile("b.flb"), expected);

@@ -54,9 +54,13 @@ TEST(FoodTable, LaysOutHeaderNumberFlagsRecordAndTexts) {
   for (uint8_t c : Bytes("Butter, salted")) expected.push_back(c);
   expected.push_back(22);
   for (uint8_t c : Bytes("Dairy and Egg Products")) expected.push_back(c);
+  // Then today's figures: the block's name, five Real48 and the estimates' byte.
+  for (uint8_t c : Bytes("MTTODAY1")) expected.push_back(c);
+  expected.insert(expected.end(), 6 * kTodayFigureCount, 0);
+  expected.push_back(0x80);  // none known
   EXPECT_EQ(out.Bytes, expected);
-  EXPECT_EQ(out.Bytes.size(),
-            kFoodTableHeaderSize + 4 + 1 + kFoodRecordSize + 1 + 14 + 1 + 22);
+  EXPECT_EQ(out.Bytes.size(), kFoodTableHeaderSize + 4 + 1 + kFoodRecordSize + 1 + 14 +
+                                  1 + 22 + 8 + 6 * kTodayFigureCount + 1);
 }
 
 TEST(FoodTable, ReadsBackWhatItWrites) {
@@ -76,19 +80,23 @@ TEST(FoodTable, ReadsBackWhatItWrites) {
 TEST(FoodTable, ACutFileKeepsTheWholeFoodsBeforeTheCut) {
   const auto foods = ThreeFoods();
   const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
-  std::vector<size_t> ends;  // where each food ends
+  // Where each food ends: before the block of today's figures of the foods so far.
+  constexpr size_t kTodayPerFood = 6 * kTodayFigureCount + 1;
+  std::vector<size_t> ends;
   for (size_t k = 1; k <= foods.size(); ++k) {
     const std::vector<TableFood> first(foods.begin(), foods.begin() + k);
-    ends.push_back(EncodeFoodTable(first).Bytes.size());
+    ends.push_back(EncodeFoodTable(first).Bytes.size() - 8 - k * kTodayPerFood);
   }
-  ASSERT_EQ(ends.back(), bytes.size());
+  ASSERT_EQ(ends.back() + 8 + foods.size() * kTodayPerFood, bytes.size());
   for (size_t size = 0; size < bytes.size(); ++size) {
     SCOPED_TRACE(size);
     const FoodTableRead read =
         DecodeFoodTable(std::span<const uint8_t>(bytes.data(), size));
     size_t whole = 0;
     while (whole < ends.size() && ends[whole] <= size) ++whole;
+    // Cut just after the last food, it is a table of before today's figures were kept.
     EXPECT_EQ(read.Fault, size < kFoodTableHeaderSize ? FoodTableFault::kNotATable
+                          : size == ends.back()       ? FoodTableFault::kNone
                                                       : FoodTableFault::kTruncated);
     EXPECT_EQ(read.Foods, std::vector<TableFood>(foods.begin(), foods.begin() + whole));
   }
@@ -105,6 +113,27 @@ TEST(FoodTable, BytesAfterTheLastFoodAreAFault) {
 
 // The count is believed: one too many leaves the file short, one too few leaves a food
 // over; a count far beyond the file's size is only a short file too.
+TEST(FoodTable, TodaysFiguresFollowTheFoodsAndReadBack) {
+  std::vector<TableFood> foods = ThreeFoods();
+  // Known, two of them estimates; known with none estimated; not known.
+  foods[0].Record.Today = {true, {684, 3, 2.25, 671, 0.5}, 0b10100};
+  foods[1].Record.Today = {true, {1, 2, 4, 8, 0}, 0};
+  const FoodTableBytes out = EncodeFoodTable(foods);
+  ASSERT_EQ(out.Fault, FoodTableFault::kNone);
+  const FoodTableRead read = DecodeFoodTable(out.Bytes);
+  EXPECT_EQ(read.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(read.Foods, foods);
+  for (size_t k = 0; k < foods.size(); ++k)
+    EXPECT_EQ(read.Foods[k].Record.Today, foods[k].Record.Today) << k;
+  // A table without the block (as one made before it) reads, none of its figures known.
+  const size_t block = 8 + foods.size() * (6 * kTodayFigureCount + 1);
+  const FoodTableRead old = DecodeFoodTable(
+      std::span<const uint8_t>(out.Bytes.data(), out.Bytes.size() - block));
+  EXPECT_EQ(old.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(old.Foods.size(), 3u);
+  for (const TableFood& food : old.Foods) EXPECT_FALSE(food.Record.Today.Known);
+}
+
 TEST(FoodTable, TheCountMustMatchTheFoods) {
   const auto foods = ThreeFoods();
   const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;

@@ -321,7 +321,7 @@ TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
               "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,"
               "2.8,0,8285,3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,"
               "320,"
-              "0.24,12,0.66,\"CARROTS,RAW\"\n"),
+              "0.24,12,0.66,835,19,0,\"CARROTS,RAW\"\n"),
       std::string::npos)
       << Get("source.csv");
   run = Tool("build source.csv built.flb");
@@ -413,8 +413,11 @@ TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
   EXPECT_EQ(carrots.Group, "Vegetables and Vegetable Products");
   const std::string lib = Get("veg.lib");
   ASSERT_EQ(lib.size(), static_cast<size_t>(kFoodRecordSize));
-  EXPECT_EQ(carrots.Record,
-            DecodeFoodRecord(reinterpret_cast<const uint8_t*>(lib.data())));
+  // The library's very record, with its figures in today's units.
+  const auto record = EncodeFoodRecord(carrots.Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(std::string(record->begin(), record->end()), lib);
+  EXPECT_TRUE(carrots.Record.Today.Known);
 
   // Without a library, carrots have no household measure: 100 g.
   run = Tool("table usda plain.tbl");
