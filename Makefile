@@ -3,32 +3,41 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench sanitize clang-test clean
+.PHONY: all deps run-deps configure build run test bench sanitize clang-test clean
 
 all: build
 
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the program, the tests and the benchmarks need, when any
+# is missing; run-deps only those the program needs.
 deps:
+	@bash scripts/install-deps --tests
+run-deps:
 	@bash scripts/install-deps
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
-
-configure: $(BUILD)/CMakeCache.txt
+# A tree configured by `make run` has no tests; this turns them on and keeps every other
+# setting of the tree (the build type is RelWithDebInfo unless the tree says otherwise).
+configure: | deps
+	cmake -S . -B $(BUILD) -DMENUTROVE_TESTS=ON $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Starts the program in a scratch directory, so that the files it writes stay out of
-# the source tree; the shipped data is found in the build tree.
-run: build
+# Builds only the program, its tool and the shipped data, then starts it in a scratch
+# directory, so that the files it writes stay out of the source tree; the shipped data
+# is found in the build tree. A tree made here has neither tests nor benchmarks.
+run: | run-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DMENUTROVE_TESTS=OFF \
+	  -DMENUTROVE_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target menutrove
 	mkdir -p run
 	cd run && ../$(BUILD)/menutrove $(NAME)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: | deps
+	cmake -S . -B $(BUILD) -DMENUTROVE_TESTS=ON -DMENUTROVE_BENCH=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bench/menutrove_bench
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, as a debug

@@ -30,13 +30,17 @@ void PrintUsage() {
       "*.std. The shipped files (sample.flb, the libraries, the .rda goal tables,\n"
       "htwt.txt, infodupe.txt) are looked for there first, then in the data directory.\n"
       "\n"
+      "Keys: arrows and Enter, or a caption's bright letter, choose in the menus; Quit\n"
+      "in the main menu ends the run. Utilities, Edit food library, then S in the\n"
+      "library picker searches every food of the USDA table.\n"
+      "\n"
       "Environment:\n"
       "  MENUTROVE_DATA     the data directory (now %s)\n"
       "  MENUTROVE_PRINTER  where reports are printed: a file or device to append to,\n"
       "                     or |command to pipe to; unset, lp when it has a default\n"
       "                     destination\n"
       "\n"
-      "  --help     this text\n"
+      "  -h, --help this text\n"
       "  --version  the program's name and version\n"
       "  --         the words after it are the name, even one that begins with -\n"
       "See menutrove(1).\n",
@@ -50,7 +54,7 @@ std::optional<int> RunOptions(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word == "--") return std::nullopt;
     if (!word.starts_with("-")) continue;
-    if (word == "--help") {
+    if (word == "--help" || word == "-h") {
       PrintUsage();
       return 0;
     }

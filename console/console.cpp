@@ -148,6 +148,20 @@ void Console::Delay(int ms) {
   backend_.Delay(ms);
 }
 
+void Console::DelayUntilKey(int ms) {
+  Show();
+  constexpr int kStepMs = 50;  // how soon a key typed during the wait ends it
+  for (int waited = 0; waited < ms; waited += kStepMs) {
+    if (KeyPressed()) {
+      pendingScan_ = -1;
+      buffer_.clear();
+      while (backend_.KeyWaiting()) backend_.ReadKey();
+      return;
+    }
+    backend_.Delay(std::min(kStepMs, ms - waited));
+  }
+}
+
 void Console::Tone(int hz, int ms) {
   Show();
   backend_.Tone(hz, ms);

@@ -52,6 +52,9 @@ class Console {
 
   // Time and sound. Each shows the screen first, because the program then waits.
   void Delay(int ms);
+  // Waits ms milliseconds or until a key is pressed: that key and every key typed before
+  // it are taken, so that none acts afterwards.
+  void DelayUntilKey(int ms);
   void Tone(int hz, int ms);
   void Bell();
   DateTime Now() { return backend_.Now(); }

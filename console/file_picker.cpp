@@ -6,6 +6,7 @@
 #include "console/primitives.h"
 #include "core/format.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ void PickFile(Console& con, FileList& list, std::string_view title,
     const MenuKey key = ReadMenuKey(con);
     if (key.kind == MenuKeyKind::kEnter) return;
     if (key.kind == MenuKeyKind::kCharacter) {
-      if (key.ch == 'Q') {
+      // Esc leaves as the Quit item does.
+      if (key.ch == 'Q' || key.ch == static_cast<char>(kCharEsc)) {
         list.Cursor = quit;
         return;
       }

@@ -35,6 +35,8 @@ struct LifeStage {
   bool Pregnant = false;
   bool Nursing = false;
   bool Smoker = false;
+
+  friend bool operator==(const LifeStage&, const LifeStage&) = default;
 };
 
 // What a pantry food's matrix row does not hold for both standards: its figures in

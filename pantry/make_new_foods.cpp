@@ -85,32 +85,39 @@ void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
   }
 }
 
-// A line typed into a reverse-video field at column 10 of row 12.
-std::string AskField(Console& con) {
+// A line typed into a reverse-video field at column 10 of row 12; nothing when Esc gives
+// it up.
+std::optional<std::string> AskField(Console& con) {
   CursorOn(con);
   con.GotoXY(10, 12);
   MarkInputField(con, FoodText::kCapacity);
-  std::string text = con.ReadLine(FoodText::kCapacity);
+  std::optional<std::string> text = con.ReadLineOrEscape(FoodText::kCapacity);
   CursorOff(con);
   return text;
 }
 
 // A food is known by its name in every list, so a name that shows nothing (empty, or
-// blanks only) is asked for again.
-void NameNewFood(Console& con, EditorState& editor) {
+// blanks only) is asked for again. Esc at the name or the serving abandons the new food:
+// false.
+bool NameNewFood(Console& con, EditorState& editor) {
   FoodRecord& food = editor.WorkRecords[0];
   do {
     con.ClearScreen();
     WriteAtKeepCursor(con, "Enter name of new fooditem.", 10, 10, kStyleNormal);
-    food.Name = AskField(con);
+    const std::optional<std::string> name = AskField(con);
+    if (!name) return false;
+    food.Name = *name;
   } while (food.Name.str().find_first_not_of(' ') == std::string::npos);
   con.ClearScreen();
   con.GotoXY(10, 10);
   con.WriteLn("Enter serving size of " + food.Name.str());
   con.WriteLn();
-  food.Serving = AskField(con);
+  const std::optional<std::string> serving = AskField(con);
+  if (!serving) return false;
+  food.Serving = *serving;
   food.Nutrient = RecipeTotals(editor);
   food.Today = RecipeToday(editor);
+  return true;
 }
 
 // Stores the new food into a library the user picks, the one highlighted being Quit.
@@ -172,7 +179,7 @@ void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& edito
   } while (!files.QuitChosen());
   if (editor.WorkCount < 1) return;
 
-  NameNewFood(con, editor);
+  if (!NameNewFood(con, editor)) return;
   AskQuestion(con, store, "Include in current foodlist? ");
   if (store.LastKey == 'Y') {
     if (store.FoodCount >= PantryCapacity) {

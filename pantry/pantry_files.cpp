@@ -20,7 +20,7 @@ void ShowSamplePantryNotice(Console& con) {
   con.WriteLn("         Edit food library function to add or delete foods");
   con.WriteLn("         to customize your food list.");
   FrameScreenContent(con, kStyleReverseBlinking);
-  con.Delay(10000);
+  con.DelayUntilKey(10000);
 }
 
 // The file's name without the directory it was found in, as the screen writes it.

@@ -6,9 +6,11 @@
 #include "console/parse_amount.h"
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
+#include "person/intake_choice.h"
 #include "records/goals_file.h"
 
 namespace {
@@ -16,23 +18,34 @@ namespace {
 constexpr int kValueColumn = 16;
 constexpr int kPromptColumn = 28;
 constexpr int kRowBeforeFirst = kFirstGoalRow - 1;
+constexpr int kOfferRow = 25;
+constexpr uint8_t kScanSwitch = kScanF1 + 1;  // F2
+constexpr std::string_view kSodiumLimitName = "Sodium limit";
 
 int NutrientOfRow(int row) { return row - 2; }
 
+std::string_view CaloriesHint(IntakeStandard standard) {
+  return standard == IntakeStandard::kDri ? "Fat and saturated fat will be adjusted."
+                                          : "CH and fat will be adjusted.";
+}
+
 void DrawGoals(const Store& store, Console& con) {
   con.ClearScreen();
-  con.Write("RDA values for ");
-  con.Write(store.PersonName);
+  con.Write(GoalsHeading(store));
   con.WriteLn();
   con.WriteLn();
   for (int j = 1; j <= kNutrientCount; ++j) {
-    con.Write(NutrientNames[j]);
+    // Today's sodium figure is an amount to stay below.
+    con.Write(j == kSodium && store.Standard == IntakeStandard::kDri
+                  ? std::string(kSodiumLimitName)
+                  : std::string(NutrientNames[j]));
     TabTo(con, kValueColumn);
     con.Write(FormatReal(store.RdaTable(j), 7, 2));
     con.Write(" ");
-    con.Write(NutrientUnits[j]);
+    con.Write(NutrientUnit(store, j));
     con.WriteLn();
   }
+  WriteAtKeepCursor(con, SwitchOffer(store.Standard), kOfferRow, 1, kStyleNormal);
 }
 
 // The typed character is still in the keyboard buffer and starts the line.
@@ -40,7 +53,7 @@ void TypeNewGoal(Store& store, Console& con, int row) {
   const int j = NutrientOfRow(row);
   ClearLineAt(con, kValueColumn, row);
   const std::string hint = j == kCalories
-                               ? std::string("CH and fat will be adjusted.")
+                               ? std::string(CaloriesHint(store.Standard))
                                : "Replace " + FormatReal(store.RdaTable(j), 7, 2);
   WriteAt(con, hint, row, kPromptColumn, kStyleReverse);
   con.GotoXY(kValueColumn, row);
@@ -49,7 +62,8 @@ void TypeNewGoal(Store& store, Console& con, int row) {
   CursorOff(con);
   const double value = ParseAmount(store.InputLine, store.ValErrorPos);
   store.ScratchReal = value;
-  if (TakeTypedGoal(store.NutrientMatrix[0], j, value)) store.ScratchFlag = true;
+  if (TakeTypedGoal(store.NutrientMatrix[0], j, value, store.Standard))
+    store.ScratchFlag = true;
 }
 
 }  // namespace
@@ -70,10 +84,10 @@ std::optional<int> NextGoalRow(int row, KeyCode key) {
   }
 }
 
-bool TakeTypedGoal(NutrientRow& goals, int j, double value) {
+bool TakeTypedGoal(NutrientRow& goals, int j, double value, IntakeStandard standard) {
   if (value == 0) return false;
   goals[j] = value;
-  if (j == kCalories) SetGoalsFromCalories(goals, value);
+  if (j == kCalories) SetGoalsFromCalories(goals, value, standard);
   return true;
 }
 
@@ -86,15 +100,27 @@ void EditGoals(Store& store, Console& con) {
             kStyleReverse);
     std::optional<int> next;
     KeyCode key = 0;
+    bool switched = false;
     do {
       key = PeekKey(con);
       if (!IsExtended(key)) break;
       store.LastKey = con.ReadKey();  // the 0 of the extended key
+      if (KeyScan(key) == kScanSwitch) {
+        store.LastKey = con.ReadKey();
+        switched = true;
+        break;
+      }
       next = NextGoalRow(row, key);
       // An ignored key leaves its scan code behind; it is taken too.
       if (!next) store.LastKey = con.ReadKey();
     } while (!next);
-    if (IsExtended(key) || KeyChar(key) == kCharEnter) {
+    if (switched) {
+      // Every goal was set afresh and saved: the editor starts again from the top.
+      if (SwitchIntakeStandard(store, con)) {
+        row = kFirstGoalRow;
+        store.ScratchFlag = false;
+      }
+    } else if (IsExtended(key) || KeyChar(key) == kCharEnter) {
       con.WriteLn();
       store.LastKey = con.ReadKey();  // the Enter itself, or the move's scan code
       row = next.value_or(row + 1);

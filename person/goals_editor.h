@@ -1,6 +1,7 @@
 // The goals editor: the 22 goals on one screen with a cursor row. Enter accepts a goal,
 // Up, Down, PgUp and PgDn move, typing a value replaces it; a new calorie goal also
-// resets the carbohydrate and fat goals. Changes may then be saved as the goals file.
+// resets the goals that follow it. Changes may then be saved as the goals file. The
+// heading names the reference intakes in force, and F2 changes to the other set.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,8 @@ std::optional<int> NextGoalRow(int row, KeyCode key);
 
 // A typed goal for nutrient j. 0 (also what text that is not a number gives) leaves the
 // goal as it was and returns false; any other value, negative ones too, is taken, and a
-// calorie goal sets the carbohydrate and fat goals from it.
-bool TakeTypedGoal(NutrientRow& goals, int j, double value);
+// calorie goal sets the goals that follow it (carbohydrates and fat for the 1989
+// allowances, fat and saturated fat for today's intakes).
+bool TakeTypedGoal(NutrientRow& goals, int j, double value, IntakeStandard standard);
 
 void EditGoals(Store& store, Console& con);

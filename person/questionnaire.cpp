@@ -4,9 +4,11 @@
 #include "console/primitives.h"
 #include "console/text_viewer.h"
 #include "core/nutrients.h"
-#include "person/calorie_goal.h"
+#include "person/intake_choice.h"
+#include "person/intake_goals.h"
 #include "platform/fatal.h"
 #include "records/goals_file.h"
+#include "records/intake_choice_file.h"
 
 namespace {
 
@@ -17,12 +19,6 @@ constexpr double kReferenceWeightMale = 154;
 constexpr int kBaseLineLength = 25;
 // The rating is typed after "rate your level of activity. " at column 39.
 constexpr int kRatingLineLength = 41;
-
-// The smoker's extra needs.
-constexpr double kSmokerCalories = 100;
-constexpr double kSmokerVitaminC = 30;
-constexpr double kSmokerThiamin = 0.2;
-constexpr double kSmokerCalcium = 200;
 
 constexpr std::string_view kInfantsNotice =
     "This program is not designed for infants.  You must be at least 3.";
@@ -44,7 +40,7 @@ void ExplainQuestionnaire(Store& store, Console& con) {
   con.WriteLn("         future, when you sign on, your requirements");
   con.WriteLn("         file will be loaded automatically.  You may");
   con.WriteLn("         alter the file by going to the submenu 'Utilities'");
-  con.WriteLn("         and selecting 'Alter RDA'.  If you ever want");
+  con.WriteLn("         and selecting 'Alter RDAs'.  If you ever want");
   con.WriteLn("         to start over with a fresh requirements file,");
   con.WriteLn("         delete " + store.PersonName.str() + " from the DOS prompt.");
   con.WriteLn();
@@ -54,6 +50,8 @@ void ExplainQuestionnaire(Store& store, Console& con) {
   CursorOn(con);
   store.NoticeLine = "";
 }
+
+}  // namespace
 
 double AskAge(Store& store, Console& con) {
   double age = 0;
@@ -88,6 +86,15 @@ void AskSex(Store& store, Console& con, double age, GoalAnswers& answers) {
   con.Write("Are you nursing? (y/n) ");
   answers.nursing = AskYesNo(con, store);
 }
+
+bool AskSmoking(Store& store, Console& con, double age) {
+  if (!AsksSmoking(age)) return false;
+  AskQuestion(con, store, "Do you smoke? (y/n) ");
+  con.ClearScreen();
+  return store.LastKey == 'Y';
+}
+
+namespace {
 
 double AskWeight(Store& store, Console& con) {
   double weight = 0;
@@ -199,41 +206,48 @@ NutrientRow ReadBaseTable(InFile& table) {
   return values;
 }
 
-NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers) {
-  NutrientRow goals = base;
-  // The calorie goal before the smoker's extra is the one carbohydrates and fat follow.
+NutrientRow GoalsFromTables(const NutrientRow& base, const NutrientRow& table,
+                            const GoalAnswers& answers, IntakeStandard standard) {
+  // The calorie goal before the smoker's extra is the one the goals that follow it use.
   const double calories = base[kCalories] * answers.weightFactor * answers.activityFactor;
-  goals[kCalories] = calories;
-  SetGoalsFromCalories(goals, calories);
-  if (answers.smoker) {
-    goals[kCalories] += kSmokerCalories;
-    goals[kVitaminC] += kSmokerVitaminC;
-    goals[kThiamin] += kSmokerThiamin;
-    goals[kCalcium] += kSmokerCalcium;
-  }
+  NutrientRow goals = GoalsFromTable(table, calories, standard, answers.smoker);
+  if (answers.smoker) goals[kCalories] += kSmokerCalories;
   return goals;
+}
+
+NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers) {
+  return GoalsFromTables(base, base, answers, IntakeStandard::kRda1989);
 }
 
 InFile ComputeGoals(Store& store, Console& con) {
   ExplainQuestionnaire(store, con);
+  const IntakeStandard standard = AskIntakeStandard(store, con);
   GoalAnswers answers;
   const double age = AskAge(store, con);
+  answers.age = age;
   answers.band = AgeBand(age);
   AskSex(store, con, age, answers);
   if (AsksWeight(age))
     answers.weightFactor = WeightFactor(answers.sex, AskWeight(store, con));
   if (AsksActivity(age)) answers.activityFactor = ActivityFactor(AskActivity(con));
-  if (AsksSmoking(age)) {
-    AskQuestion(con, store, "Do you smoke? (y/n) ");
-    answers.smoker = store.LastKey == 'Y';
-    con.ClearScreen();
-  }
+  answers.smoker = AskSmoking(store, con, age);
 
   CursorOff(con);
   int error = 0;
   std::optional<InFile> table = InFile::Open(BaseTableName(answers), &error);
   if (!table) RuntimeError(error);
-  WriteGoalsFile(store.PersonName, GoalsFromBase(ReadBaseTable(*table), answers));
+  const NutrientRow base = ReadBaseTable(*table);
+  const IntakeChoice choice = ChoiceFromAnswers(standard, answers);
+  NutrientRow goals = GoalsFromBase(base, answers);
+  if (standard == IntakeStandard::kDri) {
+    std::optional<NutrientRow> today = ReadDriTables(choice.stage, &error);
+    if (!today) RuntimeError(error);
+    goals = GoalsFromTables(base, *today, answers, standard);
+  }
+  // The choice first: goals without it would be read as the 1989 allowances, while a
+  // choice without goals only brings the questionnaire back.
+  WriteIntakeChoiceFile(store.PersonName, choice);
+  WriteGoalsFile(store.PersonName, goals);
   std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
   if (!goalsFile) RuntimeError(error);
   return std::move(*goalsFile);

@@ -49,6 +49,7 @@ struct GoalAnswers {
   double weightFactor = 1;
   double activityFactor = 1;
   bool smoker = false;
+  double age = 0;  // as typed
 };
 
 // The base table's file name: sex, band, pregnant, nursing with trailing blanks dropped,
@@ -65,6 +66,24 @@ NutrientRow ReadBaseTable(InFile& table);
 // calories, vitamin C, thiamin and calcium.
 NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers);
 
-// Runs the questionnaire for PersonName, writes the goals file and returns it open for
-// reading at its start. A missing base table is the run-time error 2.
+// The goals from the base values by a standard: the calorie goal is the 1989 base
+// table's, scaled by the weight and activity factors, in both; every other goal comes
+// from table (the base table itself for the 1989 allowances, the life-stage group's
+// for today's intakes) or follows the calorie goal; then a smoker's extra needs and,
+// after the goals that follow calories were set, the smoker's 100 kcal.
+NutrientRow GoalsFromTables(const NutrientRow& base, const NutrientRow& table,
+                            const GoalAnswers& answers, IntakeStandard standard);
+
+// The questions that tell a person's life stage, as the questionnaire asks them; the
+// goals editor asks them too when a person made before the answers were kept changes
+// the choice of reference intakes. AskAge clears the screen first; AskSex asks on the
+// row after the age; AskSmoking only for an age above 10, and clears the screen after.
+double AskAge(Store& store, Console& con);
+void AskSex(Store& store, Console& con, double age, GoalAnswers& answers);
+bool AskSmoking(Store& store, Console& con, double age);
+
+// Runs the questionnaire for PersonName: the choice of reference intakes, then the
+// answers. Writes the intake choice file, then the goals file, and returns the goals
+// file open for reading at its start. A missing base or life-stage table is the
+// run-time error 2.
 InFile ComputeGoals(Store& store, Console& con);

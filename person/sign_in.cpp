@@ -1,6 +1,8 @@
 #include "person/sign_in.h"
 
 #include "console/primitives.h"
+#include "person/intake_choice.h"
+#include "person/intake_goals.h"
 #include "person/questionnaire.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -54,9 +56,9 @@ void SignIn(Store& store, Console& con, bool useCommandLine) {
     if (error != kErrFileNotFound) RuntimeError(error);
     goalsFile = ComputeGoals(store, con);
   }
-  NutrientRow goals = ReadGoals(*goalsFile);
-  goals[kSodium] = kSodiumGoal;
-  store.NutrientMatrix[0] = goals;
+  const NutrientRow goals = ReadGoals(*goalsFile);
+  LoadIntakeChoice(store, con);
+  store.NutrientMatrix[0] = SignInGoals(goals, store.Standard);
   // The questionnaire types into InputLine; the caller gets the cleaned name back.
   store.InputLine = store.PersonName;
 }

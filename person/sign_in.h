@@ -16,6 +16,7 @@ bool IsUsablePersonName(std::string_view cleaned);
 
 // Takes the name from the command line (when useCommandLine and there is one) or the
 // prompt, sets PersonName and loads the goals from the goals file, running the
-// questionnaire first when the person has none; the sodium goal is always 3000. Ends
-// with the cursor hidden and InputLine holding the cleaned name.
+// questionnaire first when the person has none, and the person's choice of reference
+// intakes; for the 1989 allowances the sodium goal is always 3000. Ends with the cursor
+// hidden and InputLine holding the cleaned name.
 void SignIn(Store& store, Console& con, bool useCommandLine);

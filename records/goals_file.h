@@ -17,7 +17,8 @@
 inline constexpr int kGoalRecordSize = 6;
 inline constexpr int kGoalsFileSize = kNutrientCount * kGoalRecordSize;  // 132
 
-// The sodium goal every sign-in sets, whatever the file holds.
+// The sodium goal every sign-in sets for a person on the 1989 allowances, whatever the
+// file holds.
 inline constexpr double kSodiumGoal = 3000;
 
 using GoalsFileBytes = std::array<uint8_t, kGoalsFileSize>;

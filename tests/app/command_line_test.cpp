@@ -60,8 +60,9 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEnd) {
   }
   EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << "no terminal control";
 
-  // The options are found among the name's words too.
+  // The options are found among the name's words too, and -h is --help.
   EXPECT_EQ(Run("Mary --help").out, run.out);
+  EXPECT_EQ(Run("-h").out, run.out);
 
   run = Run("--version");
   EXPECT_EQ(run.code, 0) << run.err;
@@ -73,7 +74,7 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEnd) {
 // Any other word that begins with "-", a lone "-" included, is refused in one line and
 // never taken as a name: no goals file or pantry of that name is asked for.
 TEST_F(CommandLine, OtherOptionsAreRefused) {
-  for (const char* words : {"-x", "--name=Mary", "-h", "Mary -v", "-", "--help=1"}) {
+  for (const char* words : {"-x", "--name=Mary", "-H", "Mary -v", "-", "--help=1"}) {
     SCOPED_TRACE(words);
     const Outcome run = Run(words);
     EXPECT_EQ(run.code, 2);

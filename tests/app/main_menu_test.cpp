@@ -16,7 +16,8 @@ class MainMenuTest : public ::testing::Test {
   MainMenuTest() { store.Arguments = {"Mary", "Ann"}; }
 
   // A scratch current directory in which the people signed in have goals files, so
-  // that sign-in does not start the questionnaire.
+  // that sign-in does not start the questionnaire, and empty pantries, so that no
+  // sample-pantry notice waits.
   void SetUp() override {
     oldCwd_ = std::filesystem::current_path();
     std::string tmpl =
@@ -24,8 +25,10 @@ class MainMenuTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     scratch_ = tmpl;
     std::filesystem::current_path(scratch_);
-    for (const char* name : {"MaryAnn", "BobBrown", "Jo"})
+    for (const std::string name : {"MaryAnn", "BobBrown", "Jo"}) {
       std::ofstream(name, std::ios::binary) << std::string(132, '\0');
+      std::ofstream(name + ".flb", std::ios::binary);
+    }
   }
   void TearDown() override {
     std::filesystem::current_path(oldCwd_);

@@ -161,6 +161,15 @@ TEST_F(PickFileTest, QChoosesQuitOtherKeysOnlyBeep) {
   EXPECT_EQ(AttrAt(screen(), 4, 20), kHighlight);  // the pick ends without redrawing
 }
 
+TEST_F(PickFileTest, EscChoosesQuit) {
+  FileList list = ListOf({"one", "two", "three", "four"});
+  list.Cursor = 2;
+  backend.Key(kCharEsc);
+  PickFile(con, list, "Change Library List");
+  EXPECT_TRUE(list.QuitChosen());
+  EXPECT_EQ(backend.Bells(), 0);
+}
+
 TEST_F(PickFileTest, ACursorOf0OrBeyondTheListStartsOnQuit) {
   for (int start : {0, 6, -3}) {
     SCOPED_TRACE(start);

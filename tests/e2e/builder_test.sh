@@ -21,8 +21,7 @@ review_to() {
 }
 
 start Builder
-wait_for "I don't have a customized personal food library"
-wait_for "MAIN MENU"
+end_sample_notice
 
 keys b
 wait_for "Will you take an A to Z type multivitamin each day? (y/n)"

@@ -53,6 +53,15 @@ wait_for() {
   fail "timed out waiting for: $text"
 }
 
+# The sample-pantry notice of a person with no pantry, ended at once by a key, which must
+# not act in the main menu that follows.
+end_sample_notice() {
+  wait_for "I don't have a customized personal food library"
+  keys Space
+  wait_for "MAIN MENU"
+  expect_absent "I don't have a customized personal food library"
+}
+
 # Fails when the screen shows the text.
 expect_absent() {
   if screen_text | grep -qF -- "$1"; then fail "unexpected on screen: $1"; fi

@@ -23,9 +23,10 @@ dpkg-deb -f "$deb" Depends | grep -q libncursesw || fail "no dependency on ncurs
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
 dpkg-deb -x "$deb" "$OUT/root"
 root=$OUT/root$prefix
-for f in bin/menutrove bin/menutrove-foods share/man/man1/menutrove.1 \
-  share/man/man1/menutrove-foods.1 share/menutrove/sample.flb share/menutrove/fruits.lib \
-  share/menutrove/Md.rda share/menutrove/htwt.txt share/menutrove/infodupe.txt; do
+for f in bin/menutrove bin/menutrove-foods share/man/man1/menutrove.1.gz \
+  share/man/man1/menutrove-foods.1.gz share/menutrove/sample.flb share/menutrove/fruits.lib \
+  share/menutrove/Md.rda share/menutrove/htwt.txt share/menutrove/infodupe.txt \
+  share/doc/menutrove/copyright share/doc/menutrove/changelog.gz; do
   [ -f "$root/$f" ] || fail "the package has no $prefix/$f"
 done
 # Installed or unpacked elsewhere, the program looks for its data beside itself, and never
@@ -38,4 +39,13 @@ env -u MENUTROVE_DATA "$root/bin/menutrove" --help | grep -qF "(now $root/share/
 "$root/bin/menutrove-foods" to-csv "$root/share/menutrove/sample.flb" "$OUT/sample.csv" &&
   head -n 1 "$OUT/sample.csv" | grep -q '^Name,Serving,Calories' ||
   fail "the packaged tool does not read sample.flb"
+# Debian's own checks, where lintian is installed: no error in the package of the usual
+# kind, under /usr (every path the tree installs is relative to the prefix, and the
+# program finds its data beside its bin/, so the same tree makes it).
+if command -v lintian >/dev/null; then
+  (cd "$BUILD" && cpack -G DEB -B "$OUT/usr" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr \
+    > "$OUT/cpack-usr.log" 2>&1) || { cat "$OUT/cpack-usr.log"; fail "cpack under /usr"; }
+  lintian --fail-on error "$OUT"/usr/*.deb > "$OUT/lintian.log" 2>&1 ||
+    { cat "$OUT/lintian.log"; fail "lintian finds errors in the package"; }
+fi
 echo "package $version: $(dpkg-deb -c "$deb" | wc -l) entries"

@@ -9,6 +9,11 @@ wait_for "I have no nutritional requirements file for you."
 wait_for "delete PatLee from the DOS prompt."
 keys Space
 
+# The 1989 allowances, the second choice.
+wait_for "Which goals shall I set for you?"
+wait_for "2.  The 1989 Recommended Dietary Allowances"
+type_text "2"
+
 wait_for "What is your age in years?"
 type_text "30"
 keys Enter
@@ -37,6 +42,7 @@ type_text "y"
 wait_for "I don't have a customized personal food library"
 [ -f "$E2E_DIR/PatLee" ] || fail "no goals file PatLee"
 [ "$(stat -c %s "$E2E_DIR/PatLee")" = 132 ] || fail "goals file is not 132 bytes"
+grep -q "^standard RDA1989" "$E2E_DIR/PatLee.ref" || fail "no choice of the 1989 allowances kept"
 
 # The goals from FfNN.rda: calories scaled by 132/120 for the weight and 1.1 for the
 # activity, carbohydrates and fat 0.12 and 0.0333 of them, then the smoker's additions.
@@ -67,7 +73,12 @@ for j, (g, w) in enumerate(zip(got, want), 1):
         sys.exit(f"goal {j}: file holds {g}, expected {w}")
 PY
 
+# A key ends the notice and is taken: t, the hot key of Test diet, does not act.
+keys t
 wait_for "MAIN MENU"
+expect_absent "I don't have a customized personal food library"
+sleep 0.5
+screen_text | grep -qF "MAIN MENU" || fail "the key that ended the notice acted in the menu"
 wait_for "Select activity with arrow keys and <enter>"
 
 # Alter RDAs shows the goals just computed, with sodium at 3000.

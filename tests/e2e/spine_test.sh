@@ -4,8 +4,9 @@
 # restored.
 source "$(dirname "$0")/lib.sh"
 
-# Mary Ann has goals already, so sign-in goes straight on.
+# Mary Ann has goals and an empty pantry already, so sign-in goes straight on.
 head -c 132 /dev/zero > "$E2E_DIR/MaryAnn"
+: > "$E2E_DIR/MaryAnn.flb"
 start
 wait_for "OPALGRAIN MENUTROVE 2.2"
 wait_for "What is your name?"

@@ -250,6 +250,8 @@ struct CompareCase {
   int rightColumn;
   const char* right;  // the label that ends row 1
 };
+// So that a test's name shows the case, not its bytes.
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.what; }
 
 const CompareCase kCompareCases[] = {
     {"two foods from two libraries", "3\r1\rq\r1\r 4", "1 cup-Milk", 68, "1 tbsp-Honey"},
@@ -275,9 +277,18 @@ TEST_P(CompareTwoFoodsTest, LabelsBothFoodsOnTheFirstRow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompareTwoFoodsTest, ::testing::ValuesIn(kCompareCases),
                          [](const auto& info) {
+                           // "two foods from one library": TwoFoodsFromOneLibrary
                            std::string name;
-                           for (char ch : std::string(info.param.what))
-                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           bool wordStart = true;
+                           for (char ch : std::string(info.param.what)) {
+                             const auto c = static_cast<unsigned char>(ch);
+                             if (!std::isalnum(c)) {
+                               wordStart = true;
+                               continue;
+                             }
+                             name += wordStart ? static_cast<char>(std::toupper(c)) : ch;
+                             wordStart = false;
+                           }
                            return name;
                          });
 

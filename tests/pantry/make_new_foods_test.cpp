@@ -277,6 +277,21 @@ TEST_F(MakeNewFoodTest, QuitInTheStoringPickerStoresNothing) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
+// Esc at the name or at the serving abandons the new food: nothing is asked, included
+// or stored, and the submenu comes back.
+TEST_F(MakeNewFoodTest, EscAtTheNameOrTheServingAbandonsTheNewFood) {
+  for (const char* named : {"So\x1b", "Soup\r1 c\x1b"}) {
+    SCOPED_TRACE(named);
+    shown.clear();
+    Keys("2\r" + Ingredient("1", "1") + "q" + "q" + named + "4");
+    FoodEditMenu(store, con, files);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_FALSE(Saw("Include in current foodlist?"));
+    EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Rice"}));
+    EXPECT_EQ(ReadFoodFile("a.lib").size(), 2u);
+  }
+}
+
 TEST_F(MakeNewFoodTest, ANameThatShowsNothingIsAskedAgain) {
   Keys("2\r" + Ingredient("1", "1") +
        "q"

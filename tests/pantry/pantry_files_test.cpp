@@ -62,7 +62,7 @@ TEST_F(PantryFilesTest, MissingPantryShowsTheNoticeAndLoadsTheSample) {
   store.InputLine = "Nobody.flb";
   LoadPantry(store, con);
   EXPECT_EQ(store.FoodCount, 1);
-  ASSERT_EQ(backend.Delays(), std::vector<int>{10000});
+  EXPECT_EQ(backend.ElapsedMs(), 10000);  // no key: the whole ten seconds
   ASSERT_EQ(shown.size(), 1u);
   const ScreenMemory& s = shown[0];
   EXPECT_EQ(TextAt(s, 10, 10, 47), "I don't have a customized personal food library");
@@ -71,6 +71,21 @@ TEST_F(PantryFilesTest, MissingPantryShowsTheNoticeAndLoadsTheSample) {
   EXPECT_EQ(s.At(9, 8).ch, 0xC9);  // framed in blinking reverse
   EXPECT_EQ(AttrAt(s, 9, 8), 0xF0);
   EXPECT_FALSE(ScratchDirectory::ReadFile("Nobody.flb").has_value());  // nothing written
+}
+
+// A key ends the notice at once, and neither it nor the keys typed before it act in the
+// menu that follows.
+TEST_F(PantryFilesTest, AKeyEndsTheSampleNoticeAndNoTypeAheadIsLeft) {
+  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
+                              Bytes({Food("Corn", 1, 10)}));
+  store.InputLine = "Nobody.flb";
+  backend.Type(" \r");
+  backend.Extended(kScanPgDn);
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(backend.ElapsedMs(), 0);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_FALSE(con.KeyPressed());
 }
 
 TEST_F(PantryFilesTest, NoSamplePantryEitherIsAFatalError) {

@@ -42,20 +42,29 @@ TEST(GoalsEditor, WhereEachKeyLeadsFromARow) {
 
 TEST(GoalsEditor, ATypedCalorieGoalSetsCarbohydratesAndFat) {
   NutrientRow goals = Goals({{1, 2000}, {3, 1}, {4, 2}});
-  EXPECT_TRUE(TakeTypedGoal(goals, 1, 900));
+  EXPECT_TRUE(TakeTypedGoal(goals, 1, 900, IntakeStandard::kRda1989));
   EXPECT_EQ(goals[1], 900);
   EXPECT_DOUBLE_EQ(goals[3], 108);
   EXPECT_DOUBLE_EQ(goals[4], 29.97);
   EXPECT_EQ(FormatReal(goals[4], 7, 2), "  29.97");
 }
 
+TEST(GoalsEditor, TodaysCalorieGoalSetsFatAndSaturatedFatNotCarbohydrates) {
+  NutrientRow goals = Goals({{1, 2000}, {3, 130}, {4, 2}, {5, 3}});
+  EXPECT_TRUE(TakeTypedGoal(goals, 1, 1800, IntakeStandard::kDri));
+  EXPECT_EQ(goals[3], 130);
+  EXPECT_DOUBLE_EQ(goals[4], 59.94);
+  EXPECT_DOUBLE_EQ(goals[5], 20);
+}
+
 TEST(GoalsEditor, TypedGoalsAreTakenAsTypedButZeroIsNoChange) {
   NutrientRow goals = Goals({{1, 2000}, {3, 240}, {4, 66}, {9, 60}});
-  EXPECT_TRUE(TakeTypedGoal(goals, 9, -50));
+  EXPECT_TRUE(TakeTypedGoal(goals, 9, -50, IntakeStandard::kRda1989));
   EXPECT_EQ(goals[9], -50);
-  EXPECT_TRUE(TakeTypedGoal(goals, 3, 300));  // carbohydrates alone: calories stay
+  EXPECT_TRUE(TakeTypedGoal(
+      goals, 3, 300, IntakeStandard::kRda1989));  // carbohydrates alone: calories stay
   EXPECT_EQ(goals[1], 2000);
-  EXPECT_FALSE(TakeTypedGoal(goals, 4, 0));
+  EXPECT_FALSE(TakeTypedGoal(goals, 4, 0, IntakeStandard::kRda1989));
   EXPECT_EQ(goals[4], 66);
 }
 
@@ -82,8 +91,9 @@ TEST_F(EditGoalsTest, ListsTheGoalsWithThePromptOnTheFirstRow) {
   EditGoals(store, con);
   ASSERT_FALSE(shown.empty());
   const ScreenMemory& s = shown.front();
-  EXPECT_EQ(RowText(s, 1), "RDA values for Pat");
+  EXPECT_EQ(RowText(s, 1), "RDA values for Pat: the 1989 Recommended Dietary Allowances");
   EXPECT_EQ(RowText(s, 2), "");
+  EXPECT_EQ(RowText(s, 25), "F2 changes to today's Dietary Reference Intakes");
   EXPECT_EQ(RowText(s, 3),
             "Calories       2000.00 Kcal<-- <ENTER> to accept, type new value to change");
   EXPECT_EQ(AttrAt(s, 3, 28), 0x70);

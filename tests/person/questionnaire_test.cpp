@@ -236,53 +236,59 @@ INSTANTIATE_TEST_SUITE_P(
         // The chart, a weight out of range, blank lines before the rating and words
         // after it, a smoker.
         Interview{"ManOf30",
-                  {"x", "30\r", "m", "0\r", "q", "300\r", "185\r", "\r", "   \r",
+                  {"x", "2", "30\r", "m", "0\r", "q", "300\r", "185\r", "\r", "   \r",
                    "  5 junk\r", "y"},
                   "Mf.rda",
                   185.0 / 154,
                   1.2,
                   true},
         Interview{"WomanOf49_05IsAskedAboutPregnancy",
-                  {"x", "49.05\r", "f", "y", "n", "120\r", "3\r", "n"},
+                  {"x", "2", "49.05\r", "f", "y", "n", "120\r", "3\r", "n"},
                   "FgYN.rda",
                   1,
                   1,
                   false},
         Interview{"WomanOf49_1IsNot",
-                  {"x", "49.1\r", "F", "150\r", "1\r", "N"},
+                  {"x", "2", "49.1\r", "F", "150\r", "1\r", "N"},
                   "Fg.rda",
                   1.25,
                   0.8,
                   false},
         Interview{"WomanOf30NeitherPregnantNorNursing",
-                  {"x", "30\r", "f", "n", "n", "85\r", "86\r", "3\r", "n"},
+                  {"x", "2", "30\r", "f", "n", "n", "85\r", "86\r", "3\r", "n"},
                   "FfNN.rda",
                   86.0 / 120,
                   1,
                   false},
         Interview{"BoyOf17HasNoWeightQuestion",
-                  {"x", "17\r", "M", "4\r", "n"},
+                  {"x", "2", "17\r", "M", "4\r", "n"},
                   "Md.rda",
                   1,
                   1.1,
                   false},
-        Interview{
-            "ChildOf10IsAskedAgeAndSexOnly", {"x", "10\r", "m"}, "Mc.rda", 1, 1, false},
-        Interview{"GirlOf11WhoSmokes", {"x", "11\r", "f", "y"}, "Fc.rda", 1, 1, true},
-        Interview{"RatingNotANumberIsAskedAgain",
-                  {"x", "25\r", "m", "154\r", "abc\r", "0.5\r", "5.5\r", "2.5\r", "n"},
-                  "Mf.rda",
+        Interview{"ChildOf10IsAskedAgeAndSexOnly",
+                  {"x", "2", "10\r", "m"},
+                  "Mc.rda",
                   1,
-                  0.95,
+                  1,
                   false},
+        Interview{
+            "GirlOf11WhoSmokes", {"x", "2", "11\r", "f", "y"}, "Fc.rda", 1, 1, true},
+        Interview{
+            "RatingNotANumberIsAskedAgain",
+            {"x", "2", "25\r", "m", "154\r", "abc\r", "0.5\r", "5.5\r", "2.5\r", "n"},
+            "Mf.rda",
+            1,
+            0.95,
+            false},
         Interview{"AgesRetried",
-                  {"x", "\r", "abc\r", "2.5\r", "100\r", "3\r", "q", "f"},
+                  {"x", "2", "\r", "abc\r", "2.5\r", "100\r", "3\r", "q", "f"},
                   "Fa.rda",
                   1,
                   1,
                   false},
         Interview{"FiveAndAHalfIsReadAs51Over2",
-                  {"x", "5 1/2\r", "m", "154\r", "3\r", "n"},
+                  {"x", "2", "5 1/2\r", "m", "154\r", "3\r", "n"},
                   "Mf.rda",
                   1,
                   1,
@@ -291,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuestionnaireTest, ExplainsFirstInABlinkingFrame) {
   WriteTable("Mc.rda", kTableLines);
-  SignInPat({"x", "10\r", "m"});
+  SignInPat({"x", "2", "10\r", "m"});
   ASSERT_FALSE(shown.empty());
   const ScreenMemory& s = shown.front();
   EXPECT_EQ(TextAt(s, 10, 10, 48), "I have no nutritional requirements file for you.");
@@ -301,7 +307,7 @@ TEST_F(QuestionnaireTest, ExplainsFirstInABlinkingFrame) {
       {13, "         future, when you sign on, your requirements"},
       {14, "         file will be loaded automatically.  You may"},
       {15, "         alter the file by going to the submenu 'Utilities'"},
-      {16, "         and selecting 'Alter RDA'.  If you ever want"},
+      {16, "         and selecting 'Alter RDAs'.  If you ever want"},
       {17, "         to start over with a fresh requirements file,"},
       {18, "         delete Pat from the DOS prompt."},
       {19, ""},
@@ -325,7 +331,7 @@ TEST_F(QuestionnaireTest, AsksEachQuestionWhereItBelongs) {
   WriteTable("FfYY.rda", kTableLines);
   WriteFile("htwt.txt", "HEIGHT AND WEIGHT TEST CHART\r\n");
   TypeWhenShown("Q to exit", "q130\r2\ry");
-  SignInPat({"x", "100\r", "30\r", "f", "y", "y", "0\r"});
+  SignInPat({"x", "2", "100\r", "30\r", "f", "y", "y", "0\r"});
 
   auto age = ScreenWith("You don't need my advice.");
   ASSERT_TRUE(age);
@@ -369,7 +375,7 @@ TEST_F(QuestionnaireTest, AMissingChartSaysSoUntilAKeyAndTheWeightIsAskedAgain) 
   WriteTable("Me.rda", kTableLines);
   std::vector<std::string> rowOne;
   backend.onKeyWait = [&](const ScreenMemory& s) { rowOne.push_back(RowText(s, 1)); };
-  SignInPat({"x", "20\r", "m", "0\r", "q", "154\r", "3\r", "n"});
+  SignInPat({"x", "2", "20\r", "m", "0\r", "q", "154\r", "3\r", "n"});
   EXPECT_EQ(store.RdaTable(kCalories), 2000);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_EQ(std::count(rowOne.begin(), rowOne.end(), "File not found."), 1);
@@ -379,7 +385,7 @@ TEST_F(QuestionnaireTest, WritesTheTablesCaloriesAndTheirCarbohydratesExactly) {
   std::vector<std::string> lines = kTableLines;
   lines[0] = "3000";
   WriteTable("Mc.rda", lines);
-  SignInPat({"x", "10\r", "m"});
+  SignInPat({"x", "2", "10\r", "m"});
   std::string bytes = ReadFile("Pat").value();
   ASSERT_EQ(bytes.size(), 132u);
   EXPECT_EQ(bytes.substr(0, 6), Record({0x8C, 0x00, 0x00, 0x00, 0x80, 0x3B}));
@@ -389,7 +395,7 @@ TEST_F(QuestionnaireTest, WritesTheTablesCaloriesAndTheirCarbohydratesExactly) {
 TEST_F(QuestionnaireTest, AMissingBaseTableIsRuntimeError2AndWritesNoGoals) {
   WriteTable("Mb.rda", kTableLines);  // the table of another band
   try {
-    SignInPat({"x", "10\r", "m"});
+    SignInPat({"x", "2", "10\r", "m"});
     ADD_FAILURE() << "no run-time error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.code, kErrFileNotFound);
@@ -400,7 +406,7 @@ TEST_F(QuestionnaireTest, AMissingBaseTableIsRuntimeError2AndWritesNoGoals) {
 TEST_F(QuestionnaireTest, TheShippedTablesComeFromTheDataDirectory) {
   std::filesystem::path data = std::getenv("MENUTROVE_DATA");
   std::ofstream(data / "Mc.rda", std::ios::binary) << "1800\r\n";
-  SignInPat({"x", "10\r", "m"});
+  SignInPat({"x", "2", "10\r", "m"});
   EXPECT_EQ(store.RdaTable(kCalories), 1800);
   EXPECT_EQ(store.RdaTable(2), 0);
   EXPECT_TRUE(ReadFile("Pat"));
@@ -413,7 +419,7 @@ TEST_F(QuestionnaireTest, NothingInTheDataDirectoryStandsInForAGoalsFile) {
   WriteTable("Mc.rda", kTableLines);
   for (const char* name : {"Pat", "Pat2"}) {
     SCOPED_TRACE(name);
-    backend.Type("x10\rm");
+    backend.Type("x210\rm");
     store.Arguments = {name};
     SignIn(store, con, true);
     EXPECT_EQ(store.RdaTable(kCalories), 2000);  // from the questionnaire
@@ -425,7 +431,7 @@ TEST_F(QuestionnaireTest, ValuesBeyondTheFileRangeAreClampedNotGarbled) {
   std::vector<std::string> lines = kTableLines;
   lines[0] = "1.5e38";
   WriteTable("Mf.rda", lines);
-  SignInPat({"x", "30\r", "m", "240\r", "5\r", "n"});
+  SignInPat({"x", "2", "30\r", "m", "240\r", "5\r", "n"});
   EXPECT_EQ(store.RdaTable(kCalories), kReal48Max);
   EXPECT_EQ(store.RdaTable(kCarbohydrates),
             RoundToReal48(1.5e38 * (240.0 / 154) * 1.2 * 0.12));
