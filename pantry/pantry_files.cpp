@@ -1,12 +1,16 @@
 #include "pantry/pantry_files.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/primitives.h"
 #include "core/format.h"
 #include "platform/codepage.h"
 #include "platform/fatal.h"
+#include "records/food_table.h"
 
 namespace {
 
@@ -53,6 +57,39 @@ std::vector<FoodRecord> TakeWholeFile(const FoodFileContents& contents) {
   return contents.Foods;
 }
 
+// Foods of a file without today's figures beside it (a pantry made before they were
+// kept) take them from the food table when the table holds the very same record: a
+// library or table food added then. The table is read only when some food needs it.
+void MatchTableFoods(std::vector<FoodRecord>& foods) {
+  const bool needed = std::any_of(foods.begin(), foods.end(),
+                                  [](const FoodRecord& f) { return !f.Today.Known; });
+  if (!needed) return;
+  std::optional<InFile> file = InFile::Open(kFoodTableFileName);
+  if (!file) return;
+  const long size = file->Size();
+  if (size <= 0 || size > (64L << 20)) return;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  try {
+    if (!file->ReadRecord(bytes.data(), bytes.size())) return;
+  } catch (const FatalError&) {
+    return;
+  }
+  const FoodTableRead table = DecodeFoodTable(bytes);
+  std::unordered_map<std::string, const FoodRecord*> byBytes;
+  for (const TableFood& food : table.Foods) {
+    if (!food.Record.Today.Known) continue;
+    if (const auto record = EncodeFoodRecord(food.Record))
+      byBytes.emplace(std::string(record->begin(), record->end()), &food.Record);
+  }
+  for (FoodRecord& food : foods) {
+    if (food.Today.Known) continue;
+    const auto record = EncodeFoodRecord(food);
+    if (!record) continue;
+    const auto match = byBytes.find(std::string(record->begin(), record->end()));
+    if (match != byBytes.end()) food.Today = match->second->Today;
+  }
+}
+
 }  // namespace
 
 void LoadPantry(Store& store, Console& con) {
@@ -62,7 +99,8 @@ void LoadPantry(Store& store, Console& con) {
     contents = ReadFoodFile("sample.flb", PantryCapacity);
     if (contents.OpenError != 0) RuntimeError(contents.OpenError);
   }
-  const std::vector<FoodRecord> records = TakeWholeFile(contents);
+  std::vector<FoodRecord> records = TakeWholeFile(contents);
+  MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
     PutPantryFood(store, n, ToWorkingForm(records[k]));
@@ -75,7 +113,8 @@ void LoadPantry(Store& store, Console& con) {
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {
   con.ClearScreen();
   const FoodFileContents contents = ReadFoodFile(file, LibraryCapacity);
-  const std::vector<FoodRecord> records = TakeWholeFile(contents);
+  std::vector<FoodRecord> records = TakeWholeFile(contents);
+  MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) list.Entries[k + 1] = records[k];
   list.LibraryCount = static_cast<int>(records.size());
   if (contents.LeftOut > 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/food_units.h"
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
 #include "tests/support/scratch_dir.h"
@@ -157,6 +158,50 @@ TEST_F(PantryFilesTest, LibrariesKeepTheFileFormAndAtMost50) {
   list.LibraryCount = 2;
   WriteLibraryFile("small.lib", list);
   EXPECT_EQ(ScratchDirectory::ReadFile("small.lib"), Bytes({foods[0], foods[1]}));
+}
+
+}  // namespace
+
+namespace {
+
+// A pantry saved for a person on today's intakes: its food file holds the 1989 figures
+// byte for byte, the file beside it today's, and both load again; the food file alone
+// loads too, its figures then estimates.
+TEST_F(PantryFilesTest, TodaysFiguresGoBesideThePantryAndComeBack) {
+  FoodRecord spinach = Food("Spinach", 0.1, 20);
+  spinach.Nutrient[kVitaminA] = 281.25;
+  spinach.Nutrient[kFolacin] = 58;
+  const std::string bytes = Bytes({spinach});
+  dir.WriteFile("a.flb", bytes);
+  store.Standard = IntakeStandard::kDri;
+  store.InputLine = "a.flb";
+  LoadPantry(store, con);
+  // No file beside it: estimated from the 1989 figures.
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA], 281.25);
+  EXPECT_TRUE(ShownAsEstimate(store, store.FoodFigures[1].Today, kVitaminA));
+
+  store.FoodFigures[1].Today = {true, {140.625, 174, 0.5, 0, 100}, 0};
+  ApplyIntakeStandard(store);
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA], 140.625);
+  auto out = OutFile::Create("b.flb");
+  ASSERT_TRUE(out);
+  WritePantryFile(store, *out, "b.flb");
+  EXPECT_EQ(ScratchDirectory::ReadFile("b.flb"), bytes);  // the 1989 figures
+  EXPECT_TRUE(ScratchDirectory::ReadFile("b.flx"));
+
+  Store again;
+  again.Standard = IntakeStandard::kDri;
+  again.InputLine = "b.flb";
+  LoadPantry(again, con);
+  EXPECT_EQ(again.NutrientMatrix[1][kVitaminA], 140.625);
+  EXPECT_EQ(again.NutrientMatrix[1][kFolacin], 174);
+  EXPECT_FALSE(ShownAsEstimate(again, again.FoodFigures[1].Today, kVitaminA));
+  // A person on the 1989 allowances sees the file's own figures.
+  Store old;
+  old.InputLine = "b.flb";
+  LoadPantry(old, con);
+  EXPECT_EQ(old.NutrientMatrix[1][kVitaminA], 281.25);
+  EXPECT_EQ(old.NutrientMatrix[1][kFolacin], 58);
 }
 
 }  // namespace
