@@ -71,9 +71,9 @@ std::string AnalysisLine(int j, double goal, double total, const AnalysisMarks& 
   if (marks.unit.empty()) {
     line += RightAligned(NutrientUnits[j], 4) + FormatReal(total, 13, 2);
   } else {
-    line += RightAligned(marks.unit, 8) +
-            (marks.estimate ? FormatReal(total, 8, 2) + std::string(kEstimateMark)
-                            : FormatReal(total, 9, 2));
+    line += RightAligned(marks.unit, 9) +
+            (marks.estimate ? FormatReal(total, 7, 2) + std::string(kEstimateMark)
+                            : FormatReal(total, 8, 2));
   }
   line += FormatReal(PercentOfGoal(total, goal), 13, 2);
   if (!marks.note.empty()) line += "  " + marks.note;

@@ -26,7 +26,7 @@ std::string PrintedCaloriesLine(double calories);
 // The lines between the calories and the 22 nutrient lines.
 std::vector<std::string> AnalysisHeaderLines();
 // What a nutrient's line says beyond its figures, on today's intakes: the unit (then
-// right-aligned in 8, the total in 9, so that the columns stay), whether the total is an
+// right-aligned in 9, the total in 8, so that the columns stay), whether the total is an
 // estimate (its mark right after it) and a note at the end (an upper limit passed,
 // sodium a limit).
 struct AnalysisMarks {

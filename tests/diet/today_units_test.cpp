@@ -139,16 +139,16 @@ TEST(TodayUnitsReport, TheAnalysisLineKeepsItsColumns) {
   // 1989: the unit in 4, the total in 13.
   EXPECT_EQ(AnalysisLine(kVitaminA, 800, 281.4),
             "     Vitamin A           800.00  RE       281.40        35.17");
-  // Today: the unit in 8, the total in 9; an estimate's mark after the total; a note.
+  // Today: the unit in 9, the total in 8; an estimate's mark after the total; a note.
   EXPECT_EQ(AnalysisLine(kVitaminA, 700, 140.7, {"\xE6g RAE", false, ""}),
-            "     Vitamin A           700.00  \xE6g RAE   140.70        20.10");
+            "     Vitamin A           700.00   \xE6g RAE  140.70        20.10");
   EXPECT_EQ(
       AnalysisLine(kVitaminA, 700, 140.7, {"\xE6g RAE", true, "over limit 3000 retinol"}),
-      "     Vitamin A           700.00  \xE6g RAE  140.70\xF7        20.10  over limit "
+      "     Vitamin A           700.00   \xE6g RAE 140.70\xF7        20.10  over limit "
       "3000 retinol");
   EXPECT_EQ(
       AnalysisLine(kSodium, 2300, 1200, {"mg", false, std::string(kSodiumLimitNote)}),
-      "     Sodium             2300.00      mg  1200.00        52.17  a limit: stay "
+      "     Sodium             2300.00       mg 1200.00        52.17  a limit: stay "
       "below");
 }
 
