@@ -5,6 +5,7 @@
 #include "core/food_units.h"
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
+#include "records/food_table.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 
@@ -202,6 +203,36 @@ TEST_F(PantryFilesTest, TodaysFiguresGoBesideThePantryAndComeBack) {
   LoadPantry(old, con);
   EXPECT_EQ(old.NutrientMatrix[1][kVitaminA], 281.25);
   EXPECT_EQ(old.NutrientMatrix[1][kFolacin], 58);
+}
+
+}  // namespace
+
+namespace {
+
+// A pantry made before today's figures were kept has no file beside it: a food whose
+// record is a food of the food table, byte for byte, takes the table's figures; another
+// food, even one of the same name, is estimated.
+TEST_F(PantryFilesTest, AnOldPantrysTableFoodsTakeTheTablesFigures) {
+  const std::string table = *ScratchDirectory::ReadFile(
+      std::string(MENUTROVE_BINARY_DIR) + "/data/usdasr26.tbl");
+  ScratchDirectory::WriteFile(dir.DataPath() + "/usdasr26.tbl", table);
+  const FoodTableRead read = DecodeFoodTable(
+      std::span(reinterpret_cast<const uint8_t*>(table.data()), table.size()));
+  const auto kohlrabi = std::find_if(read.Foods.begin(), read.Foods.end(),
+                                     [](const TableFood& f) { return f.Ndb == 11241; });
+  ASSERT_NE(kohlrabi, read.Foods.end());
+  FoodRecord changed = kohlrabi->Record;
+  changed.Nutrient[kCalories] += 1;
+  dir.WriteFile("old.flb", Bytes({kohlrabi->Record, changed}));
+  store.Standard = IntakeStandard::kDri;
+  store.InputLine = "old.flb";
+  LoadPantry(store, con);
+  ASSERT_EQ(store.FoodCount, 2);
+  EXPECT_EQ(store.FoodFigures[1].Today, kohlrabi->Record.Today);
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA],
+            kohlrabi->Record.Today.Amount[kTodayVitaminA]);
+  EXPECT_TRUE(ShownAsEstimate(store, store.FoodFigures[2].Today, kVitaminA));
+  EXPECT_EQ(store.NutrientMatrix[2][kVitaminA], changed.Nutrient[kVitaminA]);
 }
 
 }  // namespace
