@@ -17,12 +17,14 @@ constexpr double kProgramDietThreshold = 0.005;
 constexpr int kLastListRow = 20;
 
 // The printout of one review. Every line goes through here, so that a printer failing at
-// any line stops the rest of the report. Lines are composed in code page 437, as the
-// screen is, and reach today's printers (a file, lp) as UTF-8 text.
+// any line stops the rest of the report, and Finish ends it, so that a printer that
+// fails only as it is closed (a command ending with an error) counts as failed too.
+// Lines are composed in code page 437, as the screen is, and reach today's printers (a
+// file, lp) as UTF-8 text.
 class PrintJob {
  public:
   PrintJob(Store& store, Printer& printer) : store_(store), printer_(printer) {}
-  ~PrintJob() { printer_.Close(); }
+  ~PrintJob() { (void)printer_.Close(); }
 
   void Line(const std::string& line) {
     if (!store_.PrintReport) return;
@@ -34,7 +36,12 @@ class PrintJob {
   void Lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Line(line);
   }
-  bool Failed() const { return failed_; }
+  // True when the report was started and did not reach the printer whole.
+  bool Finish() {
+    if (!printer_.Close()) failed_ = true;
+    store_.PrintReport = false;
+    return failed_;
+  }
 
  private:
   Store& store_;
@@ -82,6 +89,8 @@ void WritePassedLimits(Store& store, Console& con) {
   con.WriteLn();
 }
 
+// Every printout that was started and did not end whole says so once, in these words,
+// on the row under the list.
 void ReportPrinterFailure(Console& con) {
   TabTo(con, 10);
   con.Write("The printer failed: printing stopped.");
@@ -121,7 +130,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
   WritePassedLimits(store, con);
   job.Line(PrintedCaloriesLine(store.RunningTotal));
   if (!store.PrintReport) {
-    if (job.Failed()) ReportPrinterFailure(con);
+    if (printWanted && job.Finish()) ReportPrinterFailure(con);
     return;
   }
 
@@ -132,7 +141,10 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
   AskYesNo(con, store);
   CursorOff(con);
   ClearLineAt(con, 1, con.WhereY());
-  if (store.LastKey != 'Y') return;
+  if (store.LastKey != 'Y') {
+    if (job.Finish()) ReportPrinterFailure(con);
+    return;
+  }
 
   Servings both{};
   for (int i = 1; i <= store.FoodCount; ++i)
@@ -151,5 +163,5 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
     }
     job.Line(AnalysisLine(j, store.RdaTable(j), store.NutrientTotals[j], marks));
   }
-  if (job.Failed()) ReportPrinterFailure(con);
+  if (job.Finish()) ReportPrinterFailure(con);
 }

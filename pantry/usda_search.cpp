@@ -15,12 +15,16 @@ constexpr int kWordsRow = 25;
 constexpr int kWordsColumn = 5;
 constexpr int kMessageColumn = 10;
 
-// 8463 as "8,463".
+// 8463 as "8,463". Written digit by digit: inserting into the digits makes GCC warn of
+// an overlap that cannot be.
 std::string WithThousands(int n) {
-  std::string digits = FormatInt(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(at, ",");
-  return digits;
+  const std::string digits = FormatInt(n);
+  std::string text;
+  for (size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0 && digits[k - 1] != '-') text += ',';
+    text += digits[k];
+  }
+  return text;
 }
 
 // A framed message from row 10, until a key.
@@ -54,7 +58,9 @@ std::optional<std::string> AskWords(Console& con) {
 }  // namespace
 
 std::string UsdaSearchNote() {
-  return "S searches all " + WithThousands(kUsdaTableFoods) + " foods of the USDA table";
+  const std::optional<int> count = FoodTableCount();
+  if (!count) return "S searches the USDA table";
+  return "S searches all " + WithThousands(*count) + " foods of the USDA table";
 }
 
 void FillSearchLibrary(const FoodIndex& index, const std::vector<int>& found,

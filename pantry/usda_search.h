@@ -15,7 +15,8 @@
 #include "pantry/pantry_files.h"
 #include "search/food_index.h"
 
-// What row 25 of the picker says: "S searches all 8,463 foods of the USDA table".
+// What row 25 of the picker says: "S searches all 8,463 foods of the USDA table", with
+// the count the table file holds; "S searches the USDA table" when it cannot tell.
 std::string UsdaSearchNote();
 
 // At most this many characters of words are typed (they fit the messages' rows).

@@ -122,7 +122,7 @@ Printer::Printer() {
     detectLp_ = true;
 }
 
-Printer::~Printer() { Close(); }
+Printer::~Printer() { (void)Close(); }
 
 std::string Printer::Target() {
   if (detectLp_)
@@ -138,7 +138,7 @@ bool Printer::Ready() {
 }
 
 bool Printer::Open() {
-  Close();
+  (void)Close();
   std::string target = Target();
   if (target.empty()) return false;
   int fd;
@@ -161,7 +161,7 @@ bool Printer::Open() {
     out_ = ::fdopen(fd, "a");
     if (!out_) ::close(fd);
   }
-  if (!out_) Close();
+  if (!out_) (void)Close();
   return out_ != nullptr;
 }
 
@@ -173,15 +173,22 @@ bool Printer::WriteLine(std::string_view line) {
   return std::fflush(out_) == 0 && !std::ferror(out_);
 }
 
-void Printer::Close() {
+bool Printer::Close() {
+  bool whole = true;
   if (out_) {
-    std::fclose(out_);
+    whole = !std::ferror(out_);
+    whole = std::fclose(out_) == 0 && whole;
     out_ = nullptr;
   }
   if (pipe_) {
-    int status;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    // A command that failed (lp without a destination, a full disk) says so only by
+    // its status; one killed by a signal did not finish either.
+    int status = 0;
+    pid_t done;
+    while ((done = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
     }
+    whole = whole && done == child_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     pipe_ = false;
   }
+  return whole;
 }

@@ -26,8 +26,10 @@ class Printer {
   // One line of plain text and "\n", flushed. False when the printer failed (a full
   // disk, a command that stopped reading); the caller stops printing.
   bool WriteLine(std::string_view line);
-  // Waits for a command to finish.
-  void Close();
+  // Ends the report: the file closed, or a command's input closed and the command
+  // waited for. True when every line reached the printer: the close succeeded and the
+  // command ended with status 0. Without an open report it does nothing and is true.
+  bool Close();
 
  private:
   std::string Target();  // the target now; empty: not ready

@@ -191,9 +191,21 @@ attr_t AttributesOf(uint8_t attr) {
   return a;
 }
 
+// Standard input, once it and standard output are found to be a terminal; else a
+// refusal in one line: without a terminal the screens cannot be seen nor keys typed, and
+// the run would only end in a read error.
+std::FILE* ControllingTerminalInput() {
+  if (!isatty(fileno(stdin)))
+    throw std::runtime_error("standard input is not a terminal");
+  if (!isatty(fileno(stdout)))
+    throw std::runtime_error("standard output is not a terminal");
+  return stdin;
+}
+
 }  // namespace
 
-TerminalBackend::TerminalBackend() : TerminalBackend(stdin, stdout, nullptr) {}
+TerminalBackend::TerminalBackend()
+    : TerminalBackend(ControllingTerminalInput(), stdout, nullptr) {}
 
 TerminalBackend::TerminalBackend(std::FILE* in, std::FILE* out, const char* termType)
     : in_(in), out_(out) {

@@ -12,7 +12,8 @@ struct screen;  // ncurses' SCREEN, kept out of every file that includes this on
 
 class TerminalBackend : public Backend {
  public:
-  // The controlling terminal: standard input and output, the type from $TERM.
+  // The controlling terminal: standard input and output, the type from $TERM. Throws
+  // std::runtime_error when either is not a terminal.
   TerminalBackend();
   // A terminal of the given type (null: $TERM) on the given streams; used to measure
   // what is sent. Throws std::runtime_error when the type is unknown.

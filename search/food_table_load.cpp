@@ -1,5 +1,7 @@
 #include "search/food_table_load.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/fatal.h"
@@ -30,6 +32,28 @@ std::string FaultText(FoodTableFault fault) {
 FoodTableLoad Failed(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 }  // namespace
+
+std::optional<int> FoodTableCount() {
+  std::optional<InFile> file = InFile::Open(kFoodTableFileName);
+  if (!file) return std::nullopt;
+  uint8_t header[kFoodTableHeaderSize];
+  try {
+    if (!file->ReadRecord(header, sizeof header)) return std::nullopt;
+  } catch (const FatalError&) {  // shorter than a header, or a read error
+    return std::nullopt;
+  }
+  if (!std::equal(header, header + 8, kFoodTableMagic)) return std::nullopt;
+  uint32_t count = 0;
+  for (int k = 11; k >= 8; --k) count = count << 8 | header[k];
+  // A food takes at least its number, flags, record and two length bytes: a file too
+  // short for the count it gives is cut short, and its count no promise.
+  constexpr long kSmallestFood = 4 + 1 + kFoodRecordSize + 2;
+  const long size = file->Size();
+  if (count == 0 || size > kLargestTable ||
+      size < kFoodTableHeaderSize + static_cast<long>(count) * kSmallestFood)
+    return std::nullopt;
+  return static_cast<int>(count);
+}
 
 FoodTableLoad LoadFoodTable() {
   int error = 0;

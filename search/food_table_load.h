@@ -8,13 +8,18 @@
 
 #include "search/food_index.h"
 
-// The foods the shipped table holds, for texts written before it is read.
+// The foods the shipped table holds.
 inline constexpr int kUsdaTableFoods = 8463;
 
 struct FoodTableLoad {
   std::optional<FoodIndex> Index;
   std::string Problem;  // when there is no index: why, as one sentence for the screen
 };
+
+// The foods the table file says it holds (its header), read without reading the foods,
+// for the texts shown before the first search. Nothing when the file is missing, cannot
+// be read or is not a table, holds no food or is too short for the foods it counts.
+std::optional<int> FoodTableCount();
 
 // Reads and indexes the table file; a missing, unreadable or damaged file gives a
 // Problem, never a run-time error.

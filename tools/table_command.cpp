@@ -1,22 +1,35 @@
 #include "tools/table_command.h"
 
+#include <sstream>
+
 #include "records/food_table.h"
 #include "tools/tables/food_csv.h"
+#include "tools/tables/usda_sources.h"
 #include "tools/tables/usda_table.h"
 #include "tools/tool_files.h"
 
 void MakeTable(const std::vector<std::string>& args) {
   const std::string dir = args[0] + "/";
-  TextError error;
   const std::string descriptionsFile = dir + "FOOD_DES.txt";
-  const auto descriptions = ReadFoodDescriptions(ReadWholeFile(descriptionsFile), error);
-  if (!descriptions) Fail(descriptionsFile, error);
   const std::string groupsFile = dir + "FD_GROUP.txt";
-  const auto groups = ReadFoodGroups(ReadWholeFile(groupsFile), error);
-  if (!groups) Fail(groupsFile, error);
   const std::string weightsFile = dir + "WEIGHT.txt";
-  const auto measures = ReadFirstMeasures(ReadWholeFile(weightsFile), error);
+  const std::string abbrevFile = dir + "ABBREV.txt";
+  const std::string descriptionsText = ReadWholeFile(descriptionsFile);
+  const std::string groupsText = ReadWholeFile(groupsFile);
+  const std::string weightsText = ReadWholeFile(weightsFile);
+  const std::string abbrevText = ReadWholeFile(abbrevFile);
+  const UsdaSources sources{descriptionsText, groupsText, weightsText, abbrevText};
+  if (const auto fault = UnwholeSource(sources)) Fail(dir + fault->file, fault->error);
+
+  TextError error;
+  const auto descriptions = ReadFoodDescriptions(descriptionsText, error);
+  if (!descriptions) Fail(descriptionsFile, error);
+  const auto groups = ReadFoodGroups(groupsText, error);
+  if (!groups) Fail(groupsFile, error);
+  const auto measures = ReadFirstMeasures(weightsText, error);
   if (!measures) Fail(weightsFile, error);
+  if (const auto fault = SourcesDisagreement(sources))
+    Fail(dir + fault->file, fault->error);
 
   std::vector<UsdaFood> libraryFoods;
   for (size_t k = 2; k < args.size(); ++k) {
@@ -26,11 +39,13 @@ void MakeTable(const std::vector<std::string>& args) {
   }
   NdbSet wanted;
   for (const UsdaDescription& food : *descriptions) wanted.insert(food.ndb);
-  const AbbrevTable rows = ReadAbbrevFile(dir + "ABBREV.txt", wanted);
+  std::istringstream abbrevRows(abbrevText);
+  const auto rows = ReadAbbrevRows(abbrevRows, wanted, error);
+  if (!rows) Fail(abbrevFile, error);
 
   std::string why;
   const auto foods =
-      TableFoods(*descriptions, *groups, *measures, rows, libraryFoods, why);
+      TableFoods(*descriptions, *groups, *measures, *rows, libraryFoods, why);
   if (!foods) Fail(why);
   const FoodTableBytes table = EncodeFoodTable(*foods);
   if (table.Fault != FoodTableFault::kNone) Fail(args[1] + ": a food cannot be stored");

@@ -85,15 +85,18 @@ TEST_F(CommandLine, OtherOptionsAreRefused) {
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
-// After "--" every word is the name's, and then the terminal is taken: here the
-// terminal type that does not exist ends the run.
-TEST_F(CommandLine, WordsAfterTheEndOfOptionsAreTheName) {
-  for (const char* words : {"-- -Mary", "Mary", "-- --help"}) {
+// After "--" every word is the name's, and then the terminal is taken: here standard
+// input is not one, which ends the run in one line with the status of a terminal that
+// cannot be used, and no run-time error.
+TEST_F(CommandLine, WordsAfterTheEndOfOptionsAreTheNameAndNeedATerminal) {
+  for (const char* words : {"-- -Mary", "Mary", "-- --help", ""}) {
     SCOPED_TRACE(words);
     const Outcome run = Run(words);
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("no-such-terminal"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "menutrove: standard input is not a terminal\n");
   }
+  EXPECT_TRUE(fs::is_empty(dir_));
 }
 
 }  // namespace

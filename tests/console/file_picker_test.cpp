@@ -49,12 +49,29 @@ TEST(PickerGeometry, ArrowMovesFor0_4And5Files) {
     int to;
   };
   const Case cases[] = {
-      {0, 1, Arrow::kUp, 1},    {0, 1, Arrow::kDown, 1},  {0, 1, Arrow::kLeft, 1},
-      {0, 1, Arrow::kRight, 1}, {4, 1, Arrow::kRight, 3}, {4, 5, Arrow::kRight, 3},
-      {4, 3, Arrow::kLeft, 1},  {4, 4, Arrow::kLeft, 2},  {4, 1, Arrow::kUp, 5},
-      {4, 5, Arrow::kDown, 1},  {4, 2, Arrow::kDown, 3},  {4, 3, Arrow::kUp, 2},
-      {5, 2, Arrow::kLeft, 5},  {5, 2, Arrow::kRight, 5}, {5, 6, Arrow::kRight, 3},
-      {5, 6, Arrow::kLeft, 3},  {5, 1, Arrow::kUp, 6},    {5, 6, Arrow::kDown, 1},
+      {0, 1, Arrow::kUp, 1},
+      {0, 1, Arrow::kDown, 1},
+      {0, 1, Arrow::kLeft, 1},
+      {0, 1, Arrow::kRight, 1},
+      {4, 1, Arrow::kRight, 3},
+      {4, 5, Arrow::kRight, 3},
+      {4, 3, Arrow::kLeft, 1},
+      {4, 4, Arrow::kLeft, 2},
+      {4, 1, Arrow::kUp, 5},
+      {4, 5, Arrow::kDown, 1},
+      {4, 2, Arrow::kDown, 3},
+      {4, 3, Arrow::kUp, 2},
+      {5, 2, Arrow::kLeft, 5},
+      {5, 2, Arrow::kRight, 5},
+      {5, 6, Arrow::kRight, 3},
+      {5, 6, Arrow::kLeft, 3},
+      {5, 1, Arrow::kUp, 6},
+      {5, 6, Arrow::kDown, 1},
+      // The last row of the left column (the middle entry) goes across, never to 0.
+      {4, 2, Arrow::kRight, 4},
+      {4, 2, Arrow::kLeft, 4},
+      {5, 3, Arrow::kRight, 6},
+      {39, 20, Arrow::kRight, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " files, from " << c.from << " arrow "
@@ -196,18 +213,26 @@ TEST_F(PickFileTest, WithoutFilesOnlyQuitIsOfferedAndEveryKeyKeepsIt) {
 }
 
 TEST_F(PickFileTest, ALongListSaysThatFilesWereLeftOut) {
-  FileList list;
-  list.Count = 39;
-  for (int k = 1; k <= 39; ++k) list.Names[k] = "f" + std::to_string(k);
-  list.LeftOut = 2;
-  list.Cursor = 40;
-  backend.Enter();
-  PickFile(con, list, "Edit Library List");
-  EXPECT_EQ(TextAt(screen(), 22, 20, 3), "f20");
-  EXPECT_EQ(TextAt(screen(), 22, 50, 4), "Quit");
-  EXPECT_EQ(RowText(screen(), 23),
-            "    Only the first 39 files are listed; 2 more were left out.");
-  EXPECT_EQ(RowText(screen(), 24).substr(4, 3), "Use");
+  struct Case {
+    int leftOut;
+    const char* notice;
+  };
+  for (const Case& c :
+       {Case{2, "    Only the first 39 files are listed; 2 more were left out."},
+        Case{1, "    Only the first 39 files are listed; 1 more was left out."}}) {
+    SCOPED_TRACE(c.leftOut);
+    FileList list;
+    list.Count = 39;
+    for (int k = 1; k <= 39; ++k) list.Names[k] = "f" + std::to_string(k);
+    list.LeftOut = c.leftOut;
+    list.Cursor = 40;
+    backend.Enter();
+    PickFile(con, list, "Edit Library List");
+    EXPECT_EQ(TextAt(screen(), 22, 20, 3), "f20");
+    EXPECT_EQ(TextAt(screen(), 22, 50, 4), "Quit");
+    EXPECT_EQ(RowText(screen(), 23), c.notice);
+    EXPECT_EQ(RowText(screen(), 24).substr(4, 3), "Use");
+  }
 }
 
 TEST_F(PickFileTest, WithASearchNoteRow25ShowsItAndSEndsThePick) {

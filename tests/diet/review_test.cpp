@@ -222,3 +222,40 @@ TEST_F(ReviewTest, APrinterFailingWhilePrintingStopsThePrintoutOnly) {
 }
 
 }  // namespace
+
+// A print command that fails after it started (it stops reading at once, or reads
+// everything and ends with an error) is told once under the list, whether the analysis
+// was printed or not; a command that ends well is not.
+TEST_F(ReviewTest, APrintCommandThatFailsIsToldOnceWhereverItFails) {
+  struct Case {
+    const char* command;
+    const char* keys;
+    bool fails;
+  };
+  const std::string fine = "|cat > '" + PrintedPath() + "'";
+  for (const Case& c :
+       {Case{"|false", "yn", true}, Case{"|false", "yy", true},
+        Case{"|cat >/dev/null; exit 1", "yn", true},
+        Case{"|cat >/dev/null; exit 1", "yy", true},
+        Case{"|cat >/dev/null; kill -9 $$", "yy", true}, Case{fine.c_str(), "yn", false},
+        Case{fine.c_str(), "yy", false}}) {
+    SCOPED_TRACE(testing::Message() << c.command << " " << c.keys);
+    const int milk = AddFood(store, "Milk", "1 cup", {{kCalories, 150}});
+    store.TestDiet[milk] = 1;
+    Printer printer(c.command);
+    // "|false" may be seen to fail at the list's first lines, before the analysis is
+    // asked for; then the last key is left.
+    backend.Type(c.keys);
+    ReviewDiet(store, con, printer);
+    int told = 0;
+    for (int row = 1; row <= 25; ++row) {
+      told += RowText(screen(), row) ==
+              RowOf({{10, "The printer failed: printing stopped."}});
+    }
+    EXPECT_EQ(told, c.fails ? 1 : 0);
+    EXPECT_EQ(RowText(screen(), 2), RowOf({{43, " 150.00 calories"}}));
+    EXPECT_FALSE(store.PrintReport);
+    store.FoodCount = 0;
+    while (backend.KeysLeft() > 0) backend.ReadKey();
+  }
+}

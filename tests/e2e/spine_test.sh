@@ -40,3 +40,15 @@ wait_for "MAIN MENU"
 keys Down Enter
 confirm_quit
 echo "spine: ok"
+
+# Standard output that is not a terminal: refused in one line on standard error with
+# status 1, nothing drawn and no run-time error.
+tmux kill-server 2>/dev/null || true
+rm -f "$E2E_DIR/exit_code" "$E2E_DIR/stty_after"
+tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$E2E_DIR" \
+  "MENUTROVE_DATA=$(printf '%q' "$MENUTROVE_DATA") $(printf '%q' "$E2E_BIN") Mary \
+   >out.txt 2>err.txt; echo \$? > exit_code; stty -a > stty_after; sleep 600"
+expect_exit 1
+[ "$(cat "$E2E_DIR/err.txt")" = "menutrove: standard output is not a terminal" ] ||
+  fail "standard error: $(cat "$E2E_DIR/err.txt")"
+[ ! -s "$E2E_DIR/out.txt" ] || fail "standard output: $(cat -v "$E2E_DIR/out.txt")"

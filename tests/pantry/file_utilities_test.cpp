@@ -494,7 +494,7 @@ TEST_F(FileUtilitiesTest, AFileThatCannotBeCreatedSaysWhyAndEscLeaves) {
   }
 }
 
-TEST_F(FileUtilitiesTest, InAReadOnlyDirectoryTheSaveSaysWhyAndEscLeaves) {
+TEST_F(FileUtilitiesTest, InAReadOnlyDirectoryTheSaveSaysWhyAndEscLeavesAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   SetPantry({"Apple"});
   store.TestDiet[1] = 1;

@@ -16,7 +16,7 @@ namespace {
 using namespace editor_test;
 
 constexpr char kVegetables[] = "Vegetables and Vegetable Products";
-constexpr char kNote[] = "    S searches all 8,463 foods of the USDA table";
+constexpr char kNote[] = "    S searches all 3 foods of the USDA table";  // Kohlrabis()
 
 class UsdaSearchTest : public EditorTest {
  protected:
@@ -46,9 +46,22 @@ class UsdaSearchTest : public EditorTest {
   }
 };
 
-TEST_F(UsdaSearchTest, TheNoteOnRow25AndItsCount) {
-  EXPECT_EQ(UsdaSearchNote(), "S searches all 8,463 foods of the USDA table");
-  EXPECT_EQ(kUsdaTableFoods, 8463);
+// The note counts the foods the table file holds, read from its header before any
+// search; without a table it makes no promise of a count.
+TEST_F(UsdaSearchTest, TheNoteOnRow25CountsTheTablesFoods) {
+  EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
+  WriteTable(Kohlrabis());
+  EXPECT_EQ(UsdaSearchNote(), "S searches all 3 foods of the USDA table");
+  WriteTable({});
+  EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
+  ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName, "MTFT");
+  EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
+  const std::string three = TableFileBytes(Kohlrabis());
+  ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName,
+                              // a food cut off, and the block of today's figures after
+                              // the foods
+                              three.substr(0, three.size() - 200 - (8 + 3 * 31)));
+  EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
 }
 
 TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {

@@ -172,7 +172,7 @@ TEST_F(FilesTest, OpenReportsWhyItFailed) {
   }
 }
 
-TEST_F(FilesTest, UnreadableOwnCopyIsNotReplacedByTheShippedOne) {
+TEST_F(FilesTest, UnreadableOwnCopyIsNotReplacedByTheShippedOneAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
   WriteAll(Cwd() / "sample.flb", "own");
   fs::permissions(Cwd() / "sample.flb", fs::perms::none);
@@ -375,7 +375,7 @@ TEST_F(FilesTest, CannotCreateOverADirectory) {
   EXPECT_EQ(Entries(Cwd()), std::vector<std::string>{"diet.std"});
 }
 
-TEST_F(FilesTest, CannotCreateInAReadOnlyDirectory) {
+TEST_F(FilesTest, CannotCreateInAReadOnlyDirectoryAsUser) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   fs::permissions(Cwd(), fs::perms(0500));
   int error = 0;

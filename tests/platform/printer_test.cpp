@@ -129,6 +129,26 @@ TEST_F(PrinterTest, CommandThatStopsReadingMakesWriteLineFailNotCrash) {
   printer.Close();
 }
 
+// A command's status is all a printer like lp tells of a failure after it started, so
+// Close says whether the report reached the printer whole; closing again is harmless.
+TEST_F(PrinterTest, CloseTellsWhetherTheReportWasPrintedWhole) {
+  struct Case {
+    const char* target;
+    bool whole;
+  };
+  for (const Case& c : {Case{"report.txt", true}, Case{"|cat > piped.txt", true},
+                        Case{"|false", false}, Case{"|cat >/dev/null; exit 1", false},
+                        Case{"|cat >/dev/null; kill -9 $$", false}}) {
+    SCOPED_TRACE(c.target);
+    Printer printer(c.target);
+    ASSERT_TRUE(printer.Open());
+    printer.WriteLine("one");  // may fail already when the command has ended
+    EXPECT_EQ(printer.Close(), c.whole);
+    EXPECT_TRUE(printer.Close());
+  }
+  EXPECT_EQ(FileBytes(dir_ / "piped.txt"), "one\n");
+}
+
 TEST_F(PrinterTest, EnvironmentNamesThePrinter) {
   ScopedEnv env("MENUTROVE_PRINTER", (dir_ / "env.txt").c_str());
   Printer printer;

@@ -166,6 +166,22 @@ TEST(SavedDiet, AWholeFileRoundTripsWithItsDescriptionFirst) {
   EXPECT_EQ(back.Records, records);
 }
 
+// A length byte of 255 in the last record of a file reads the record's 25 characters,
+// never the bytes beyond its end (the buffer ends with the record; a sanitizer build
+// sees any read past it).
+TEST(SavedDiet, ALengthAbove25InTheLastRecordReadsItsOwn25Characters) {
+  std::vector<uint8_t> bytes =
+      EncodeSavedDiet(std::vector<SavedDietRecord>{{"Lunch", 0}, {"Apple", 2}});
+  const size_t last = kSavedDietRecordSize;
+  for (int i = 1; i <= 25; ++i) bytes[last + i] = static_cast<uint8_t>('a' + i - 1);
+  bytes[last] = 255;
+  const SavedDietContents got = DecodeSavedDiet(bytes);
+  ASSERT_TRUE(got.Whole);
+  ASSERT_EQ(got.Records.size(), 2u);
+  EXPECT_EQ(got.Records[1].Text, "abcdefghijklmnopqrstuvwxy");
+  EXPECT_EQ(got.Records[1].Servings, 2);
+}
+
 TEST(SavedDiet, NoDescriptionOrAPartRecordTakesNothing) {
   const std::vector<uint8_t> whole =
       EncodeSavedDiet(std::vector<SavedDietRecord>{{"Lunch", 0}, {"Apple", 2}});

@@ -43,6 +43,8 @@ class FoodsTool : public testing::Test {
   void Put(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
+  // The table's folder "usda" of the two foods of kAbbrev.
+  void PutUsdaFolder() const;
   std::string Get(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     std::ostringstream bytes;
@@ -374,22 +376,32 @@ TEST_F(FoodsTool, BadPicksAndSourcesAreReportedWithTheirLine) {
 
 // The food table of a two-food USDA table: butter named and served by the rules,
 // carrots as the library has them.
-TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
-  fs::create_directory(dir_ / "usda");
+// The other three files of the table's folder for the two foods of kAbbrev.
+const std::string kFoodDes =
+    "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH "
+    "SALT~^~~^~~^~Y~^~~^0^~~^6.38^4.27^8.79^"
+    "3.87\r\n"
+    "~11124~^~1100~^~Carrots, raw~^~CARROTS,RAW~^~~^~~^~Y~^~~^11^~Daucus "
+    "carota~^6.25^2.78^"
+    "8.37^3.84\r\n";
+const std::string kWeight =
+    "~01001~^2^1^~tbsp~^14.2^^\r\n"
+    "~01001~^1^1^~pat (1\" sq, 1/3\" high)~^5.0^^\r\n";
+const std::string kFdGroup =
+    "~0100~^~Dairy and Egg Products~\r\n~1100~^~Vegetables and Vegetable "
+    "Products~\r\n";
+
+void FoodsTool::PutUsdaFolder() const {
+  fs::create_directories(dir_ / "usda");
   Put("usda/ABBREV.txt", kAbbrev);
-  Put("usda/FOOD_DES.txt",
-      "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH "
-      "SALT~^~~^~~^~Y~^~~^0^~~^6.38^4.27^8.79^"
-      "3.87\r\n"
-      "~11124~^~1100~^~Carrots, raw~^~CARROTS,RAW~^~~^~~^~Y~^~~^11^~Daucus "
-      "carota~^6.25^2.78^"
-      "8.37^3.84\r\n");
-  Put("usda/WEIGHT.txt",
-      "~01001~^2^1^~tbsp~^14.2^^\r\n"
-      "~01001~^1^1^~pat (1\" sq, 1/3\" high)~^5.0^^\r\n");
-  Put("usda/FD_GROUP.txt",
-      "~0100~^~Dairy and Egg Products~\r\n~1100~^~Vegetables and Vegetable "
-      "Products~\r\n");
+  Put("usda/FOOD_DES.txt", kFoodDes);
+  Put("usda/WEIGHT.txt", kWeight);
+  Put("usda/FD_GROUP.txt", kFdGroup);
+}
+
+TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
+  PutUsdaFolder();
+  PutUsdaFolder();
   Put("picks.csv", "NDB_No,Name,Serving,Grams\n11124,Carrot,1 medium=61 g.,61\n");
   ASSERT_EQ(Tool("extract usda/ABBREV.txt picks.csv veg-library.csv").code, 0);
   ASSERT_EQ(Tool("build veg-library.csv veg.lib").code, 0);
@@ -440,6 +452,60 @@ TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("usda/WEIGHT.txt:1:"), std::string::npos) << run.err;
   EXPECT_FALSE(Exists("bad.tbl"));
+}
+
+// Sources cut short, empty, or that disagree would make a table of fewer foods or of
+// 100 g servings: each is refused with its file and line, and nothing is written.
+TEST_F(FoodsTool, TheTableRefusesSourcesCutShortEmptyOrDisagreeing) {
+  const std::string butterRow = kAbbrev.substr(0, kAbbrev.find('\n') + 1);
+  const std::string butterDes = kFoodDes.substr(0, kFoodDes.find('\n') + 1);
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"FOOD_DES.txt", kFoodDes.substr(0, kFoodDes.size() - 9),
+       "usda/FOOD_DES.txt:2: the last line has no line end: the file is cut short"},
+      {"FOOD_DES.txt", butterDes,
+       "usda/ABBREV.txt:2: the food 11124 has no description in FOOD_DES.txt"},
+      {"FOOD_DES.txt", "", "usda/FOOD_DES.txt:1: the file holds no line"},
+      {"FOOD_DES.txt", "\r\n\r\n", "usda/FOOD_DES.txt:1: the file holds no line"},
+      {"FOOD_DES.txt", kFoodDes + butterDes,
+       "usda/FOOD_DES.txt:3: the food 01001 is described twice"},
+      {"FOOD_DES.txt",
+       std::string(kFoodDes).replace(kFoodDes.find("~1100~"), 6, "~1200~"),
+       "usda/FOOD_DES.txt:2: the food 11124 is of the food group 1200, which "
+       "FD_GROUP.txt does not give"},
+      {"FD_GROUP.txt", "~0100~^~Dairy and Egg Products~^~x~\r\n" + kFdGroup,
+       "usda/FD_GROUP.txt:1: a food group is FdGrp_Cd^FdGrp_Desc"},
+      {"FD_GROUP.txt", "", "usda/FD_GROUP.txt:1: the file holds no line"},
+      {"WEIGHT.txt", "", "usda/WEIGHT.txt:1: the file holds no line"},
+      {"WEIGHT.txt", kWeight + "~99999~^1^1^~cup~^100^^\r\n",
+       "usda/WEIGHT.txt:3: a measure of the food 99999, which FOOD_DES.txt does not "
+       "describe"},
+      {"WEIGHT.txt", kWeight + "~01001~^2^1^~cup~^227^^\r\n",
+       "usda/WEIGHT.txt:3: the food 01001 has a second measure of Seq 2"},
+      {"WEIGHT.txt", "~01002~^99999999999^1^~cup~^227^^\r\n",
+       "usda/WEIGHT.txt:1: Seq 99999999999 is beyond the largest Seq, 2147483647"},
+      {"ABBREV.txt", butterRow,
+       "usda/FOOD_DES.txt:2: the food 11124 has no row in ABBREV.txt"},
+      {"ABBREV.txt", butterRow + kAbbrev,
+       "usda/ABBREV.txt:2: the food 01001 has a second row"},
+      {"ABBREV.txt", butterRow + kAbbrev.substr(kAbbrev.find('\n') + 2),
+       "usda/ABBREV.txt:2: a row begins with its NDB number between tildes: ~01001~"},
+      {"ABBREV.txt", kAbbrev.substr(0, kAbbrev.size() - 2),
+       "usda/ABBREV.txt:2: the last line has no line end: the file is cut short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    PutUsdaFolder();
+    Put(std::string("usda/") + c.file, c.text);
+    const Outcome run = Tool("table usda out.tbl");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, std::string("menutrove-foods: ") + c.message + "\n");
+    EXPECT_FALSE(Exists("out.tbl"));
+  }
 }
 
 // A negative figure is no figure of the table: each command that reads one refuses it

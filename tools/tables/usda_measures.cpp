@@ -1,6 +1,7 @@
 #include "tools/tables/usda_measures.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "tools/tables/usda_abbrev.h"
@@ -107,6 +108,14 @@ std::string AmountText(double amount) {
   return ShortestDecimal(amount, [&](double x) { return x == amount; });
 }
 
+// A Seq orders a food's measures; the table's run from 1 to a few dozen. One beyond what
+// an int holds cannot be stored, and would not be the first measure anyway.
+std::optional<std::string> SeqFault(double seq, std::string_view text) {
+  if (seq <= std::numeric_limits<int>::max()) return std::nullopt;
+  return "Seq " + std::string(text) + " is beyond the largest Seq, " +
+         std::to_string(std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
 std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError& error) {
@@ -123,6 +132,10 @@ std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError&
     if (!seq || !amount || !grams || !(*seq > 0) || !(*amount > 0) || !(*grams > 0) ||
         !std::isfinite(*amount) || !std::isfinite(*grams) || *seq != std::floor(*seq)) {
       error = {line, "Seq, Amount and Gm_Wgt are numbers above 0"};
+      return false;
+    }
+    if (auto fault = SeqFault(*seq, fields[1])) {
+      error = {line, std::move(*fault)};
       return false;
     }
     UsdaMeasure measure{static_cast<int>(*seq), *amount, fields[3], *grams};

@@ -96,7 +96,8 @@ TEST(FirstMeasures, ReportsTheLineOfABadMeasure) {
   for (const char* bad :
        {"~01001~^1^1^~tbsp~^14.2\r\n", "~01001~^x^1^~tbsp~^14.2^^\r\n",
         "~01001~^1.5^1^~tbsp~^14.2^^\r\n", "~01001~^2^0^~tbsp~^14.2^^\r\n",
-        "~01001~^2^1^~tbsp~^^^\r\n", "~01001~^2^1^~tbsp~^-1^^\r\n"}) {
+        "~01001~^2^1^~tbsp~^^^\r\n", "~01001~^2^1^~tbsp~^-1^^\r\n",
+        "~01002~^99999999999^1^~tbsp~^14.2^^\r\n", "~01002~^1e999^1^~tbsp~^14.2^^\r\n"}) {
     SCOPED_TRACE(bad);
     TextError error;
     EXPECT_FALSE(ReadFirstMeasures(good + bad, error));
