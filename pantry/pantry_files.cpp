@@ -75,18 +75,19 @@ void MatchTableFoods(std::vector<FoodRecord>& foods) {
     return;
   }
   const FoodTableRead table = DecodeFoodTable(bytes);
-  std::unordered_map<std::string, const FoodRecord*> byBytes;
-  for (const TableFood& food : table.Foods) {
-    if (!food.Record.Today.Known) continue;
-    if (const auto record = EncodeFoodRecord(food.Record))
-      byBytes.emplace(std::string(record->begin(), record->end()), &food.Record);
-  }
+  // By name first: only a food of the same name can be the same record.
+  std::unordered_multimap<std::string, const FoodRecord*> byName;
+  for (const TableFood& food : table.Foods)
+    if (food.Record.Today.Known) byName.emplace(food.Record.Name.str(), &food.Record);
   for (FoodRecord& food : foods) {
     if (food.Today.Known) continue;
     const auto record = EncodeFoodRecord(food);
-    if (!record) continue;
-    const auto match = byBytes.find(std::string(record->begin(), record->end()));
-    if (match != byBytes.end()) food.Today = match->second->Today;
+    const auto [first, last] = byName.equal_range(food.Name.str());
+    for (auto at = first; record && at != last; ++at) {
+      if (EncodeFoodRecord(*at->second) != record) continue;
+      food.Today = at->second->Today;
+      break;
+    }
   }
 }
 
