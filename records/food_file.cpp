@@ -100,7 +100,6 @@ FoodRecord PantryFood(const Store& store, int i) {
   food.Name = store.FoodName[i];
   food.Serving = store.ServingText[i];
   food.Nutrient = Rda1989Row(store, i);
-  food.Nutrient[0] = 0;
   food.Today = TodayOfFood(store, i);
   return food;
 }

@@ -63,7 +63,7 @@ FoodRecord TakeLibraryFood(const LibraryList& list, int k);
 // figures in today's units.
 FoodRecord PantryFood(const Store& store, int i);
 // Puts a working record into pantry row i: name, serving and figures in the person's
-// standard (RowZero of the matrix, column 0, is kept).
+// standard (column 0 of the row, which no file holds, is kept).
 void PutPantryFood(Store& store, int i, const FoodRecord& working);
 
 // Writes pantry foods 1..FoodCount to the file the caller created (named fileName),
