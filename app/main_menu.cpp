@@ -18,7 +18,15 @@
 
 namespace {
 
-void StartUp(Store& store, Console& con) {
+// The screen given back as the program ends.
+void EndProgram(Console& con) {
+  con.ClearScreen();
+  CursorRestore(con);
+  con.Show();
+}
+
+// False when the person leaves at the name prompt: the program ends.
+bool StartUp(Store& store, Console& con) {
   con.ClearScreen();
   CursorOff(con);
   store.TakesMultivitamin = false;
@@ -26,17 +34,21 @@ void StartUp(Store& store, Console& con) {
   con.GotoXY(12, 12);
   con.WriteLn("OPALGRAIN MENUTROVE 2.2");
   CursorOn(con);
-  SignIn(store, con, true);
+  if (!SignIn(store, con, true)) return false;
   CursorOff(con);
   store.InputLine = store.PersonName.str() + ".flb";
   LoadPantry(store, con);
   store.TestDiet.fill(0.0);
+  return true;
 }
 
 }  // namespace
 
 int RunMainMenu(Store& store, Console& con, Printer& printer) {
-  StartUp(store, con);
+  if (!StartUp(store, con)) {
+    EndProgram(con);
+    return 0;
+  }
   for (;;) {
     con.ClearScreen();
     store.ProgramDiet.fill(0.0);
@@ -64,9 +76,7 @@ int RunMainMenu(Store& store, Console& con, Printer& printer) {
         break;
       case kQuitMainMenuItem:
         if (QuitProgram(store, con)) {
-          con.ClearScreen();
-          CursorRestore(con);
-          con.Show();
+          EndProgram(con);
           return 0;
         }
         break;
@@ -86,8 +96,8 @@ void RunUtilityMenu(Store& store, Console& con) {
       case kChangePersonItem:
         con.ClearScreen();
         CursorOn(con);
-        SignIn(store, con, false);
-        // The pantry stays: its figures follow the new person's standard.
+        SignIn(store, con, false);  // Esc keeps the person signed in
+        // The pantry stays: its figures follow the (new) person's standard.
         ApplyIntakeStandard(store);
         CursorOff(con);
         break;

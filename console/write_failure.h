@@ -12,13 +12,26 @@
 
 #include "console/console.h"
 
+// Runs write. Nothing when it finished; when it failed with a run-time error, the
+// system's reason (an errno value, 0 when none is known).
+std::optional<int> TryWrite(const std::function<void()>& write);
+
 // Runs write. True when it finished; false when it failed with a run-time error, after a
 // framed message and a key press.
 bool WriteOrReport(Console& con, const std::function<void()>& write);
 
+// The system's reason (an errno value) why a file could not be created or written, in
+// plain words: "a folder of that name is in the way", "the disk is full", ...
+std::string WriteFailureReason(int cause);
+
+// The system's reason (an errno value) why a file could not be opened for reading, in
+// plain words: "no permission to read it", "it is gone", ...
+std::string ReadFailureReason(int cause);
+
 // Why a try failed, for the name question asked again: the file could not be created
-// (error as OutFile::Create reports it), or it could not be written.
-std::string CannotCreateText(std::string_view name, int error);
+// (error as OutFile::Create reports it, cause the errno it left), or it could not be
+// written.
+std::string CannotCreateText(std::string_view name, int error, int cause);
 std::string NotWrittenText(std::string_view name);
 
 // The name question of a save, asked again after a try that failed (why not empty): why

@@ -58,3 +58,14 @@ std::string FormatReal(double x, int width, int decimals) {
 }
 
 std::string FormatInt(long n, int width) { return PadLeft(std::to_string(n), width); }
+
+std::string FormatCount(long n) {
+  const std::string digits = std::to_string(n);
+  const size_t first = digits[0] == '-' ? 1 : 0;
+  std::string text = digits.substr(0, first);
+  for (size_t at = first; at < digits.size(); ++at) {
+    if (at > first && (digits.size() - at) % 3 == 0) text += ',';
+    text += digits[at];
+  }
+  return text;
+}

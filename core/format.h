@@ -13,3 +13,6 @@ std::string FormatReal(double x, int width, int decimals);
 
 // An integer in its natural width, or right-aligned in `width`.
 std::string FormatInt(long n, int width = 0);
+
+// A count as a sentence writes it, thousands set apart by commas: 339, 8,463.
+std::string FormatCount(long n);

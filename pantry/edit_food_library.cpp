@@ -1,5 +1,6 @@
 #include "pantry/edit_food_library.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -88,6 +89,7 @@ void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState&
       WriteCountLine(store, con);
       store.SubMenuChoice = kPickAdd;
       DrawBarMenu(con, PantryEditMenu, kMenuRow, kPickAdd);
+      PageSearchList(store, con, editor, 0);
       RunBarMenu(con, PantryEditMenu, kMenuRow, store.SubMenuChoice, "", 1, 1);
       switch (store.SubMenuChoice) {
         case kPickAdd:
@@ -172,6 +174,11 @@ void ShowLibraryList(Store& store, Console& con, const EditorState& editor) {
   const LibraryList& library = editor.Library;
   const bool drawNames = mode != kPickAdd && mode != kPickDelete;
   if (drawNames) con.ClearScreen();
+  if (ShowSearchList(store, con, editor, mode)) {
+    ClearLineAt(con, 1, kPromptRow);
+    ClearLineAt(con, 1, kMenuRow);
+    return;
+  }
   for (int k = 1; k <= library.LibraryCount; ++k) {
     const LibraryCell cell = LibraryCellOf(library.LibraryCount, k);
     con.GotoXY(cell.column, cell.row);
@@ -198,6 +205,7 @@ void AskEntryNumber(Store& store, Console& con, EditorState& editor) {
   const int mode = store.SubMenuChoice;
   con.Write(std::string(mode >= 1 && mode <= 3 ? kVerbs[mode] : "") +
             " which entry above? ");
+  PageSearchList(store, con, editor, mode);
   store.InputLine = con.ReadLine(FoodText::kCapacity);
   CursorOff(con);
   editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -230,10 +238,12 @@ void AddFood(Store& store, Console& con, EditorState& editor) {
     SetTextStyle(con, kStyleNormal);
     return;
   }
+  const std::optional<FoodRecord> food = TakeChosenFood(store, con, editor);
+  if (!food) return;
   con.ClearScreen();
   ++store.FoodCount;
   editor.PantryModified = true;
-  editor.WorkRecords[0] = TakeLibraryFood(editor.Library, editor.ChosenEntry);
+  editor.WorkRecords[0] = *food;
   InsertIntoPantry(store, editor.WorkRecords[0]);
 }
 
@@ -291,7 +301,7 @@ void SavePantryDialog(Store& store, Console& con) {
     int error = 0;
     std::optional<OutFile> file = OutFile::Create(store.InputLine, &error);
     if (!file) {
-      why = CannotCreateText(store.InputLine, error);
+      why = CannotCreateText(store.InputLine, error, errno);
       continue;
     }
     con.GotoXY(1, con.WhereY());

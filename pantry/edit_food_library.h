@@ -13,6 +13,7 @@
 #include "console/file_picker.h"
 #include "core/store.h"
 #include "pantry/pantry_files.h"
+#include "pantry/usda_results.h"
 #include "records/food_record.h"
 #include "search/food_index.h"
 
@@ -28,8 +29,12 @@ struct EditorState {
   std::array<double, WorkCapacity + 1> WorkAmounts{};  // [1..WorkCapacity]
   int WorkCount = 0;  // slots of WorkRecords in use from 1
   // The USDA table, read at the submenu's first search and kept while it runs (about
-  // 11 ms to read, 5 MB held), so that later searches answer at once.
+  // 15 ms to read, 6.4 MB held with every food's servings), so that later searches answer
+  // at once.
   std::optional<FoodIndex> UsdaTable;
+  // When Library holds the matches of a search: what was searched and found, and the
+  // page shown.
+  std::optional<UsdaResults> Results;
 };
 
 // The whole submenu, with the utility menu's file list.

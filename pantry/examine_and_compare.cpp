@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
@@ -20,10 +22,11 @@ constexpr int kPreferredServingColumn = 45;
 constexpr int kLastColumnUsed = 79;  // column 80 would move the cursor to the next row
 
 // "Select comparison food or press 'Q' to exit ": true when Q was pressed (and taken).
-bool AskForComparisonFood(Store& store, Console& con) {
+bool AskForComparisonFood(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, 23);
   CursorOn(con);
   con.Write("Select comparison food or press 'Q' to exit ");
+  PageSearchList(store, con, editor, 0);
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   if (store.LastKey != 'Q') return false;
   store.LastExtKey = con.ReadKey();
@@ -37,7 +40,7 @@ void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
     store.InputLine = "";
     store.SubMenuChoice = 0;
     ShowLibraryList(store, con, editor);
-    if (AskForComparisonFood(store, con)) return;
+    if (AskForComparisonFood(store, con, editor)) return;
     store.InputLine = con.ReadLine(FoodText::kCapacity);
     CursorOff(con);
     editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -109,6 +112,58 @@ std::string ComparisonLabel(std::string_view serving, std::string_view name, int
   return std::string(serving) + "-" + CutToWords(name, static_cast<size_t>(room));
 }
 
+namespace {
+
+// The labels a food may have on the comparison's row 1, longest first: the whole label,
+// then the name shorter by whole words, down to its first word.
+std::vector<std::string> LabelChoices(const FoodRecord& food) {
+  const std::string_view serving = food.Serving.str(), name = food.Name.str();
+  std::vector<std::string> choices;
+  for (int room = static_cast<int>(name.size()); room >= 0; --room) {
+    const std::string shown = CutToWords(name, static_cast<size_t>(room));
+    // Every label keeps at least the name's first word.
+    const bool whole =
+        shown.size() == name.size() ||
+        (!shown.empty() && (name[shown.size()] == ',' || name[shown.size()] == ' '));
+    std::string label = std::string(serving) + "-" + shown;
+    if (whole && (choices.empty() || label != choices.back()))
+      choices.push_back(std::move(label));
+  }
+  return choices;
+}
+
+}  // namespace
+
+ComparisonHeadingRow ComparisonHeading(const FoodRecord& a, const FoodRecord& b) {
+  constexpr int kWord = 10;  // "COMPARISON"
+  constexpr int kPreferred = 34;
+  // Both labels, a blank either side of the word: 79 - 12 columns.
+  constexpr int kShared = kLastColumnUsed - kWord - 2;
+  ComparisonHeadingRow row;
+  // The two labels that show the most of both names; of as much, the pair whose shorter
+  // label is the longer. Servings of 25 characters leave room for both first words.
+  int best = -1, bestShorter = -1;
+  for (const std::string& left : LabelChoices(a))
+    for (const std::string& right : LabelChoices(b)) {
+      const int total = static_cast<int>(left.size() + right.size());
+      const int shorter = static_cast<int>(std::min(left.size(), right.size()));
+      if (total > kShared || total < best || (total == best && shorter <= bestShorter))
+        continue;
+      best = total;
+      bestShorter = shorter;
+      row.left = left;
+      row.right = right;
+    }
+  if (best < 0) {  // not even both first words: the usual shares, a first word cut
+    row.left = ComparisonLabel(a.Serving, a.Name, kLeftLabelWidth);
+    row.right = ComparisonLabel(b.Serving, b.Name, kRightLabelWidth);
+  }
+  const int leftEnd = static_cast<int>(row.left.size());
+  const int rightStart = kLastColumnUsed + 1 - static_cast<int>(row.right.size());
+  row.comparisonColumn = std::clamp(kPreferred, leftEnd + 2, rightStart - 1 - kWord);
+  return row;
+}
+
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals) {
   if (goal == 0) return FormatReal(NAN, width, decimals);
   return FormatReal((amount * 100) / goal, width, decimals);
@@ -123,13 +178,13 @@ int RicherPerCalorie(double a, double caloriesA, double b, double caloriesB) {
 
 void ShowComparison(Store& store, Console& con, const FoodRecord& a,
                     const FoodRecord& b) {
+  const ComparisonHeadingRow heading = ComparisonHeading(a, b);
   con.GotoXY(1, 1);
-  con.Write(ComparisonLabel(a.Serving, a.Name, kLeftLabelWidth));
-  TabTo(con, 34);
+  con.Write(heading.left);
+  TabTo(con, heading.comparisonColumn);
   con.Write("COMPARISON");
-  const std::string right = ComparisonLabel(b.Serving, b.Name, kRightLabelWidth);
-  TabTo(con, kLastColumnUsed + 1 - static_cast<int>(right.size()));
-  con.Write(right);
+  TabTo(con, kLastColumnUsed + 1 - static_cast<int>(heading.right.size()));
+  con.Write(heading.right);
   con.GotoXY(1, 2);
   SetTextStyle(con, kStyleReverse);
   con.WriteLn("1 serving       % of RDA          RDA           1 serving       % of RDA");

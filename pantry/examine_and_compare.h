@@ -37,11 +37,22 @@ void ShowComparison(Store& store, Console& con, const FoodRecord& a, const FoodR
 // cut inside its weight would show another figure): the name gives way, by whole words
 // (CutToWords).
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width);
-inline constexpr int kLeftLabelWidth = 32;   // ends before "COMPARISON" (column 34)
+inline constexpr int kLeftLabelWidth = 32;   // ends before "COMPARISON" at column 34
 inline constexpr int kRightLabelWidth = 35;  // starts after it, ends at column 79
 static_assert(kLeftLabelWidth > FoodText::kCapacity &&
                   kRightLabelWidth > FoodText::kCapacity,
               "a whole serving text and its dash fit either label");
+
+// Row 1 of the comparison: A's label from column 1, "COMPARISON", B's label ending at
+// column 79, a blank at least either side of "COMPARISON". It stands at column 34 when
+// both labels fit there, and moves towards the shorter label when the longer needs its
+// columns; names give way, by whole words, only when the two whole labels cannot share
+// the row, and then so that together they show the most.
+struct ComparisonHeadingRow {
+  std::string left, right;
+  int comparisonColumn = 34;
+};
+ComparisonHeadingRow ComparisonHeading(const FoodRecord& a, const FoodRecord& b);
 
 // 100 x amount / goal with width and decimals; "--" for a goal of 0.
 std::string PercentOfGoalText(double amount, double goal, int width, int decimals);

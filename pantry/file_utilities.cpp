@@ -1,6 +1,7 @@
 #include "pantry/file_utilities.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "core/format.h"
 #include "pantry/pantry_files.h"
 #include "platform/fatal.h"
 #include "platform/files.h"
@@ -45,7 +47,7 @@ std::optional<OutFile> CreateDietFile(Store& store, Console& con, std::string& w
       ClearRetryNotice(con);
       return file;
     }
-    why = CannotCreateText(store.InputLine, error);
+    why = CannotCreateText(store.InputLine, error, errno);
   }
 }
 
@@ -87,7 +89,7 @@ void ChangePantry(Store& store, Console& con, FileList& files) {
   PickFile(con, files, "Change Library List");
   if (!FileChosen(files)) return;
   store.InputLine = files.Names[files.Cursor].str() + ".flb";
-  LoadPantry(store, con);
+  ChangeToPantryFile(store, con);  // a file that cannot be read leaves the pantry
 }
 
 void SaveTestDiet(Store& store, Console& con) {
@@ -118,13 +120,59 @@ void SaveTestDiet(Store& store, Console& con) {
   con.SetCursorShape(cursorBefore);
 }
 
+namespace {
+
+// The records of the saved diet file `name`, read before anything of the test diet
+// changes. Nothing, after a notice saying why, when none can be taken: the file cannot
+// be opened, or it does not hold even a whole description. A damaged end is told, and
+// the whole records before it are taken.
+std::optional<SavedDietContents> ReadSavedDiet(Console& con, const std::string& name) {
+  int error = 0;
+  std::optional<InFile> file = InFile::Open(name, &error);
+  if (!file) {
+    ShowUnreadableFile(con, name,
+                       ReadFailureReason(error == kErrFileNotFound ? ENOENT : errno));
+    return std::nullopt;
+  }
+  const long size = std::max(file->Size(), 0L);
+  std::vector<uint8_t> bytes(size);
+  if (size > 0) file->ReadRecord(bytes.data(), bytes.size());
+  const std::string path = file->Path();
+  file.reset();
+  SavedDietContents diet = DecodeSavedDiet(bytes);
+  if (diet.Records.empty()) {
+    if (size == 0) {
+      ShowFileNotice(con, {NoticeName(path) + " is empty: it holds no test diet.",
+                           "Nothing was read from it."});
+    } else {
+      ShowDamagedFile(con, path, diet.PartBytes, false, "description",
+                      "Nothing was read from it.");
+    }
+    return std::nullopt;
+  }
+  if (diet.PartBytes > 0) {
+    const int foods = static_cast<int>(diet.Records.size()) - 1;
+    ShowDamagedFile(con, path, diet.PartBytes, true, "food",
+                    foods == 0
+                        ? std::string("Only its description was read.")
+                        : "Its description and " + FormatInt(foods) +
+                              (foods == 1 ? " food were read." : " foods were read."));
+  }
+  return diet;
+}
+
+}  // namespace
+
 void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
   files.Cursor = kFirstChosen;
   ListFiles(files, "*.std");
   PickFile(con, files, "Retrieve Test Diet List");
   if (!FileChosen(files)) return;
+  const std::string fileName = files.Names[files.Cursor].str() + ".std";
+  const std::optional<SavedDietContents> diet = ReadSavedDiet(con, fileName);
+  if (!diet) return;  // the test diet stays as it was
   con.ClearScreen();
-  store.InputLine = files.Names[files.Cursor].str() + ".std";
+  store.InputLine = fileName;
   if (TestDietHasServings(store)) {
     con.WriteLn();
     con.WriteLn("ADD to or REPLACE test diet in memory? [A/R] ");
@@ -134,20 +182,9 @@ void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
                 0.0);
   }
 
-  int error = 0;
-  std::optional<InFile> file = InFile::Open(store.InputLine, &error);
-  if (!file) RuntimeError(error);
-  // A file that is not whole records, the description first, is refused before any of it
-  // reaches the test diet.
-  const long size = file->Size();
-  std::vector<uint8_t> bytes(std::max(size, 0L));
-  if (size > 0) file->ReadRecord(bytes.data(), bytes.size());
-  file.reset();
-  const SavedDietContents diet = DecodeSavedDiet(bytes);
-  if (!diet.Whole) RuntimeError(kErrReadPastEnd);
-  store.InputLine = diet.Records[0].Text;
-  for (size_t k = 1; k < diet.Records.size(); ++k) {
-    if (AddSavedServings(store, diet.Records[k])) continue;
+  store.InputLine = diet->Records[0].Text;
+  for (size_t k = 1; k < diet->Records.size(); ++k) {
+    if (AddSavedServings(store, diet->Records[k])) continue;
     con.Write("\a");
     con.WriteLn("   ERROR--Mismatch between test diet and food pantry!");
   }

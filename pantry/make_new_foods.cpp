@@ -20,10 +20,11 @@ constexpr int kMessagePauseMs = 2000;
 constexpr int kAnswerRoom = FoodText::kCapacity;
 
 // "Select ingredient or press 'Q' to exit ": true when Q was pressed (and taken).
-bool AskForIngredient(Store& store, Console& con) {
+bool AskForIngredient(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, kPromptRow);
   CursorOn(con);
   con.Write("Select ingredient or press 'Q' to exit ");
+  PageSearchList(store, con, editor, 0);
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   CursorOff(con);
   if (store.LastKey != 'Q') return false;
@@ -64,7 +65,7 @@ void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
     store.InputLine = "";
     store.SubMenuChoice = 0;
     ShowLibraryList(store, con, editor);
-    if (AskForIngredient(store, con)) return;
+    if (AskForIngredient(store, con, editor)) return;
     CursorOn(con);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
     CursorOff(con);
@@ -77,9 +78,10 @@ void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
       con.Delay(kMessagePauseMs);
       continue;
     }
+    const std::optional<FoodRecord> food = TakeChosenFood(store, con, editor);
+    if (!food) continue;
     ++editor.WorkCount;
-    editor.WorkRecords[editor.WorkCount] =
-        TakeLibraryFood(editor.Library, editor.ChosenEntry);
+    editor.WorkRecords[editor.WorkCount] = *food;
     AskAmount(store, con, editor);
     ShowIngredients(store, con, editor);
   }
@@ -128,6 +130,7 @@ void StoreInLibrary(Console& con, FileList& files, EditorState& editor) {
   {
     std::optional<InFile> file = InFile::Open(fileName);
     if (!file) return;
+    editor.Results.reset();
     ReadLibrary(con, *file, editor.Library);
   }
   if (editor.Library.LibraryCount >= LibraryCapacity) {

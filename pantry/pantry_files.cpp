@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "core/format.h"
 #include "platform/codepage.h"
 #include "platform/fatal.h"
@@ -50,11 +51,23 @@ void ShowLeftOut(Console& con, const std::string& fileName, int kept, long leftO
   con.ReadKey();
 }
 
-// A file that is not whole records is the run-time error 100, before anything is taken
-// from it.
-std::vector<FoodRecord> TakeWholeFile(const FoodFileContents& contents) {
-  if (!contents.Whole) RuntimeError(kErrReadPastEnd);
-  return contents.Foods;
+// "1 food", "63 foods", "no food".
+std::string Foods(int count) {
+  if (count == 0) return "no food";
+  return FormatInt(count) + (count == 1 ? " food" : " foods");
+}
+
+void ShowDamaged(Console& con, const FoodFileContents& contents) {
+  const int kept = static_cast<int>(contents.Foods.size());
+  ShowDamagedFile(con, contents.Path, contents.PartBytes, kept + contents.LeftOut > 0,
+                  "food", Foods(kept) + (kept <= 1 ? " was read." : " were read."));
+}
+
+// What a loaded food file tells the user: a damaged end, foods left out.
+void ShowLoadNotices(Console& con, const FoodFileContents& contents, int capacity) {
+  if (contents.PartBytes > 0) ShowDamaged(con, contents);
+  if (contents.LeftOut > 0)
+    ShowLeftOut(con, BaseName(contents.Path), capacity, contents.LeftOut, "foods");
 }
 
 // Foods of a file without today's figures beside it (a pantry made before they were
@@ -93,33 +106,97 @@ void MatchTableFoods(std::vector<FoodRecord>& foods) {
 
 }  // namespace
 
-void LoadPantry(Store& store, Console& con) {
-  FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
-  if (contents.OpenError != 0) {
-    ShowSamplePantryNotice(con);
-    contents = ReadFoodFile("sample.flb", PantryCapacity);
-    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
+void ShowFileNotice(Console& con, const std::vector<std::string>& lines) {
+  con.ClearScreen();
+  con.GotoXY(10, 10);
+  for (const std::string& line : lines) {
+    TabTo(con, 10);
+    con.WriteLn(CutTo(line, 70));
   }
-  std::vector<FoodRecord> records = TakeWholeFile(contents);
+  con.WriteLn();
+  TabTo(con, 10);
+  con.Write("Press any key to continue.");
+  FrameScreenContent(con, kStyleNormal);
+  if (con.ReadKey() == 0) con.ReadKey();
+}
+
+std::string NoticeName(const std::string& path) {
+  std::string name = BaseName(path);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+void ShowDamagedFile(Console& con, const std::string& path, long partBytes, bool anyWhole,
+                     std::string_view what, const std::string& read) {
+  const std::string bytes =
+      FormatInt(partBytes) + (partBytes == 1 ? " byte is" : " bytes are");
+  ShowFileNotice(
+      con, {NoticeName(path) + " is damaged: its " + (anyWhole ? "last " : "") + bytes +
+                " not a whole " + std::string(what) + ";",
+            read + "  The file was left as it is."});
+}
+
+void ShowUnreadableFile(Console& con, const std::string& path,
+                        const std::string& reason) {
+  ShowFileNotice(con, {NoticeName(path) + " cannot be read: " + reason + ".",
+                       "Nothing was read from it."});
+}
+
+namespace {
+
+// Puts the foods of a food file that was read into the pantry, then says what was wrong
+// with the file.
+void TakePantry(Store& store, Console& con, const FoodFileContents& contents) {
+  std::vector<FoodRecord> records = contents.Foods;
   MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
     PutPantryFood(store, n, ToWorkingForm(records[k]));
   }
   store.FoodCount = static_cast<int>(records.size());
-  if (contents.LeftOut > 0)
-    ShowLeftOut(con, BaseName(contents.Path), PantryCapacity, contents.LeftOut, "foods");
+  ShowLoadNotices(con, contents, PantryCapacity);
+}
+
+void ShowNotOpened(Console& con, const std::string& name,
+                   const FoodFileContents& contents) {
+  ShowUnreadableFile(con, name, ReadFailureReason(contents.OpenCause));
+}
+
+}  // namespace
+
+void LoadPantry(Store& store, Console& con) {
+  FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
+  if (contents.OpenError != 0) {
+    // A pantry that is there but cannot be read is not one the person lacks.
+    if (contents.OpenError == kErrAccessDenied)
+      ShowNotOpened(con, store.InputLine.str(), contents);
+    ShowSamplePantryNotice(con);
+    contents = ReadFoodFile("sample.flb", PantryCapacity);
+    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
+  }
+  TakePantry(store, con, contents);
+}
+
+bool ChangeToPantryFile(Store& store, Console& con) {
+  const FoodFileContents contents = ReadFoodFile(store.InputLine, PantryCapacity);
+  if (contents.OpenError != 0) {
+    ShowNotOpened(con, store.InputLine.str(), contents);
+    return false;
+  }
+  TakePantry(store, con, contents);
+  return true;
 }
 
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {
   con.ClearScreen();
   const FoodFileContents contents = ReadFoodFile(file, LibraryCapacity);
-  std::vector<FoodRecord> records = TakeWholeFile(contents);
+  std::vector<FoodRecord> records = contents.Foods;
   MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) list.Entries[k + 1] = records[k];
   list.LibraryCount = static_cast<int>(records.size());
-  if (contents.LeftOut > 0) {
-    ShowLeftOut(con, BaseName(contents.Path), LibraryCapacity, contents.LeftOut, "foods");
+  if (contents.PartBytes > 0 || contents.LeftOut > 0) {
+    ShowLoadNotices(con, contents, LibraryCapacity);
     con.ClearScreen();
   }
 }

@@ -6,6 +6,8 @@
 
 #include "console/primitives.h"
 #include "core/format.h"
+#include "pantry/serving_choice.h"
+#include "pantry/usda_results.h"
 #include "platform/files.h"
 #include "search/food_table_load.h"
 
@@ -14,18 +16,6 @@ namespace {
 constexpr int kWordsRow = 25;
 constexpr int kWordsColumn = 5;
 constexpr int kMessageColumn = 10;
-
-// 8463 as "8,463". Written digit by digit: inserting into the digits makes GCC warn of
-// an overlap that cannot be.
-std::string WithThousands(int n) {
-  const std::string digits = FormatInt(n);
-  std::string text;
-  for (size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0 && digits[k - 1] != '-') text += ',';
-    text += digits[k];
-  }
-  return text;
-}
 
 // A framed message from row 10, until a key.
 void ShowSearchMessage(Store& store, Console& con,
@@ -60,7 +50,7 @@ std::optional<std::string> AskWords(Console& con) {
 std::string UsdaSearchNote() {
   const std::optional<int> count = FoodTableCount();
   if (!count) return "S searches the USDA table";
-  return "S searches all " + WithThousands(*count) + " foods of the USDA table";
+  return "S searches all " + FormatCount(*count) + " foods of the USDA table";
 }
 
 void FillSearchLibrary(const FoodIndex& index, const std::vector<int>& found,
@@ -82,20 +72,43 @@ bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
     editor.UsdaTable = std::move(load.Index);
   }
   const FoodIndex& table = *editor.UsdaTable;
-  const std::vector<int> found = SearchFoods(table, *words).Foods;
-  if (found.empty()) {
+  const FoodSearch found = SearchFoods(table, *words);
+  if (found.Foods.empty()) {
     ShowSearchMessage(store, con, {"No food of the USDA table matches: " + *words});
     return false;
   }
-  FillSearchLibrary(table, found, editor.Library);
-  const int count = static_cast<int>(found.size());
-  if (count > LibraryCapacity) {
-    ShowSearchMessage(store, con,
-                      {WithThousands(count) + " foods of the USDA table match: " + *words,
-                       "The first " + FormatInt(LibraryCapacity) +
-                           " are listed; more words narrow the search."});
-  }
+  FillSearchLibrary(table, found.Foods, editor.Library);
+  UsdaResults results;
+  results.Typed = *words;
+  results.Searched = found.Searched;
+  results.Matches = static_cast<int>(found.Foods.size());
+  results.Listed.assign(found.Foods.begin(),
+                        found.Foods.begin() + editor.Library.LibraryCount);
+  editor.Results = std::move(results);
   return true;
+}
+
+bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
+                    int mode) {
+  if (!editor.Results || !editor.UsdaTable) return false;
+  DrawUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
+  return true;
+}
+
+void PageSearchList(const Store& store, Console& con, EditorState& editor, int mode) {
+  if (editor.Results && editor.UsdaTable)
+    PageUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
+}
+
+std::optional<FoodRecord> TakeChosenFood(Store& store, Console& con,
+                                         EditorState& editor) {
+  if (!editor.Results || !editor.UsdaTable)
+    return TakeLibraryFood(editor.Library, editor.ChosenEntry);
+  const int found = editor.Results->Listed[editor.ChosenEntry - 1];
+  const std::optional<TableFood> chosen =
+      ChooseServing(store, con, editor.UsdaTable->Foods[found]);
+  if (!chosen) return std::nullopt;
+  return ToWorkingForm(chosen->Record);
 }
 
 bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor) {
@@ -107,6 +120,7 @@ bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& e
   if (files.QuitChosen()) return false;
   std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
   if (!file) return false;
+  editor.Results.reset();
   ReadLibrary(con, *file, editor.Library);
   return true;
 }

@@ -1,10 +1,12 @@
 // The search of the USDA food table from the library picker. Wherever the pantry editor
 // picks a food library, the key S asks for words on row 25 instead; the first 50 foods
 // that match become a library in memory, which every library screen then works on as on
-// one read from a file: the list with the pantry's foods highlighted, Add, Delete,
-// Examine, ingredients of a new food, Compare.
+// one read from a file (Add, Delete, Examine, ingredients of a new food, Compare), shown
+// on the search's own screen (usda_results) and paged with PgDn and PgUp. A food added
+// or taken as an ingredient is taken at the serving the person chooses.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,23 @@ inline constexpr int kSearchWordsRoom = 30;
 bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor);
 
 // The search: words asked for on row 25 (Esc or an empty line leaves it), the table read
-// at the first search of the run, the matches put into editor.Library. More than 50
-// matches are counted on a screen that says more words narrow them; none, or a table
-// that cannot be read, is said on a screen too. True when foods were found.
+// at the first search of the run, the matches put into editor.Library and
+// editor.Results. No match, or a table that cannot be read, is said on a screen. True
+// when foods were found.
 bool SearchUsdaTable(Store& store, Console& con, EditorState& editor);
+
+// The library list of a search (rows 1..22) in the mode of ShowLibraryList; false, and
+// nothing drawn, when the library open is not a search.
+bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
+                    int mode);
+
+// Turns the pages of a search's list while PgDn or PgUp waits (PageUsdaResults), the
+// list drawn in `mode`; nothing for a library read from a file.
+void PageSearchList(const Store& store, Console& con, EditorState& editor, int mode);
+
+// The chosen entry's food as a working record: a library's as it stands; a search's at
+// the serving the person chooses (ChooseServing), nothing when Esc leaves that choice.
+std::optional<FoodRecord> TakeChosenFood(Store& store, Console& con, EditorState& editor);
 
 // The first 50 found (indexes into index.Foods, best first) as the library's entries, in
 // that order.

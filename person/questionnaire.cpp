@@ -6,6 +6,7 @@
 #include "core/nutrients.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
+#include "person/new_goals_file.h"
 #include "platform/fatal.h"
 #include "records/goals_file.h"
 #include "records/intake_choice_file.h"
@@ -219,7 +220,7 @@ NutrientRow GoalsFromBase(const NutrientRow& base, const GoalAnswers& answers) {
   return GoalsFromTables(base, base, answers, IntakeStandard::kRda1989);
 }
 
-InFile ComputeGoals(Store& store, Console& con) {
+NutrientRow ComputeGoals(Store& store, Console& con) {
   ExplainQuestionnaire(store, con);
   const IntakeStandard standard = AskIntakeStandard(store, con);
   GoalAnswers answers;
@@ -244,11 +245,16 @@ InFile ComputeGoals(Store& store, Console& con) {
     if (!today) RuntimeError(error);
     goals = GoalsFromTables(base, *today, answers, standard);
   }
+  // The goals as the file holds them, and the choice in force, whether or not the files
+  // can be written.
+  goals = StoredGoals(goals);
+  store.Standard = choice.standard;
+  store.Stage = choice.stage;
   // The choice first: goals without it would be read as the 1989 allowances, while a
   // choice without goals only brings the questionnaire back.
-  WriteIntakeChoiceFile(store.PersonName, choice);
-  WriteGoalsFile(store.PersonName, goals);
-  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
-  if (!goalsFile) RuntimeError(error);
-  return std::move(*goalsFile);
+  SaveNewGoals(store, con, [&] {
+    WriteIntakeChoiceFile(store.PersonName, choice);
+    WriteGoalsFile(store.PersonName, goals);
+  });
+  return goals;
 }

@@ -1,10 +1,14 @@
 #include "person/sign_in.h"
 
+#include <cerrno>
+#include <optional>
+
 #include "console/primitives.h"
+#include "console/write_failure.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
 #include "person/questionnaire.h"
-#include "platform/fatal.h"
+#include "person/unusable_goals.h"
 #include "platform/files.h"
 #include "records/goals_file.h"
 
@@ -28,37 +32,92 @@ CountedString<25> JoinedArguments(const std::vector<std::string>& words) {
   return joined;
 }
 
-void AskName(Store& store, Console& con) {
+// The typed name; false when the person leaves with Esc.
+bool AskName(Store& store, Console& con) {
   do {
     con.GotoXY(10, 21);
     con.ClearToEndOfLine();
     con.Write("What is your name? ");
-    store.InputLine = con.ReadLine(25);
+    const std::optional<std::string> typed = con.ReadLineOrEscape(25);
+    if (!typed) return false;
+    store.InputLine = *typed;
     // A name that cannot name the person's goals file is asked for again.
   } while (!IsUsablePersonName(CleanPersonName(store.InputLine)));
+  return true;
+}
+
+// The goals of PersonName from its goals file, or from the questionnaire when the person
+// has none. Nothing, after saying so, when the name is a folder's or some other file's:
+// the name is asked again. A goals file that is damaged or cannot be read offers new
+// goals.
+std::optional<NutrientRow> LoadGoals(Store& store, Console& con) {
+  const std::string name = store.PersonName.str();
+  int error = 0;
+  std::optional<InFile> goalsFile = InFile::OpenHere(name, &error);
+  if (!goalsFile) {
+    const int cause = errno;
+    switch (EntryHere(name)) {
+      case EntryKind::kNone:
+        return ComputeGoals(store, con);
+      case EntryKind::kFolder:
+        ShowNameTaken(con, name, "a folder");
+        return std::nullopt;
+      case EntryKind::kOther:
+        ShowNameTaken(con, name, "not a plain file");
+        return std::nullopt;
+      case EntryKind::kFile:
+        return OfferNewGoals(
+            store, con, {name + " cannot be read: " + ReadFailureReason(cause) + "."},
+            NutrientRow{});
+    }
+  }
+  const GoalsFileContents contents = ReadGoals(*goalsFile);
+  goalsFile.reset();
+  if (contents.IsText) {
+    ShowNameTaken(con, name, "a text file");
+    return std::nullopt;
+  }
+  if (!contents.Whole())
+    return OfferNewGoals(store, con,
+                         {DamagedGoalsText(name, contents.Size, contents.GoalsRead)},
+                         contents.Goals);
+  return contents.Goals;
 }
 
 }  // namespace
 
-void SignIn(Store& store, Console& con, bool useCommandLine) {
+bool SignIn(Store& store, Console& con, bool useCommandLine) {
+  const CountedString<25> before = store.PersonName;
+  const IntakeStandard standardBefore = store.Standard;
+  const LifeStage stageBefore = store.Stage;
   store.InputLine = "";
   if (useCommandLine && !store.Arguments.empty())
     store.InputLine = JoinedArguments(store.Arguments);
-  if (!IsUsablePersonName(CleanPersonName(store.InputLine))) AskName(store, con);
-  ClearLineAt(con, 10, 21);
-  CursorOff(con);
-  store.InputLine = CleanPersonName(store.InputLine);
-  store.PersonName = store.InputLine;
-
-  int error = 0;
-  std::optional<InFile> goalsFile = InFile::OpenHere(store.PersonName, &error);
-  if (!goalsFile) {
-    if (error != kErrFileNotFound) RuntimeError(error);
-    goalsFile = ComputeGoals(store, con);
+  std::optional<NutrientRow> goals;
+  while (!goals) {
+    if (!IsUsablePersonName(CleanPersonName(store.InputLine)) && !AskName(store, con)) {
+      store.PersonName = before;
+      store.InputLine = before;
+      store.Standard = standardBefore;
+      store.Stage = stageBefore;
+      CursorOff(con);
+      return false;
+    }
+    ClearLineAt(con, 10, 21);
+    CursorOff(con);
+    store.InputLine = CleanPersonName(store.InputLine);
+    store.PersonName = store.InputLine;
+    // The choice first, for the goals editor a damaged goals file may lead to; the
+    // questionnaire makes its own.
+    LoadIntakeChoice(store, con);
+    goals = LoadGoals(store, con);
+    if (!goals) {
+      store.InputLine = "";  // the name question again
+      CursorOn(con);
+    }
   }
-  const NutrientRow goals = ReadGoals(*goalsFile);
-  LoadIntakeChoice(store, con);
-  store.NutrientMatrix[0] = SignInGoals(goals, store.Standard);
+  store.NutrientMatrix[0] = SignInGoals(*goals, store.Standard);
   // The questionnaire types into InputLine; the caller gets the cleaned name back.
   store.InputLine = store.PersonName;
+  return true;
 }

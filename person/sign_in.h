@@ -17,6 +17,8 @@ bool IsUsablePersonName(std::string_view cleaned);
 // Takes the name from the command line (when useCommandLine and there is one) or the
 // prompt, sets PersonName and loads the goals from the goals file, running the
 // questionnaire first when the person has none, and the person's choice of reference
-// intakes; for the 1989 allowances the sodium goal is always 3000. Ends with the cursor
-// hidden and InputLine holding the cleaned name.
-void SignIn(Store& store, Console& con, bool useCommandLine);
+// intakes; for the 1989 allowances the sodium goal is always 3000. A name that is a
+// folder's or another file's here is said so and asked again. Ends with the cursor
+// hidden and InputLine holding the cleaned name. False when the person leaves the name
+// prompt with Esc: PersonName, the choice and the goals are then as they were.
+bool SignIn(Store& store, Console& con, bool useCommandLine);

@@ -280,6 +280,7 @@ std::optional<InFile> InFile::OpenIn(std::string_view name, int* error, bool wit
     if (!entry) continue;
     if (!entry->isRegular) {
       code = kErrAccessDenied;
+      errno = entry->isDirectory ? EISDIR : EACCES;
       continue;
     }
     // The file that answers is the one read; if it cannot be, that is the answer, and
@@ -497,6 +498,20 @@ void OutFile::Close() {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+}
+
+EntryKind EntryHere(std::string_view name) {
+  if (HasSeparator(name) || !IsDosFileName(name)) return EntryKind::kNone;
+  const std::optional<Entry> entry = FindEntry(".", Canonical(name));
+  if (!entry) return EntryKind::kNone;
+  if (entry->isRegular) return EntryKind::kFile;
+  return entry->isDirectory ? EntryKind::kFolder : EntryKind::kOther;
+}
+
+std::string CurrentFolder() {
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  return ec ? std::string(".") : Utf8ToCp437(here.string());
 }
 
 // ---- Directory search ----

@@ -24,7 +24,8 @@ std::string DataDirectory();
 // A file open for reading. Open returns nothing when the name is invalid or the file
 // cannot be opened, and tells why through error (a DOS code): 3 for a name with a path
 // separator or that is not a valid 8.3 name, 2 when no file answers to the name, 5 when
-// only a directory or something else that is not a plain file does. "NAME." is "NAME".
+// only a directory or something else that is not a plain file does, or the file may not
+// be read; errno then still says why. "NAME." is "NAME".
 class InFile {
  public:
   static std::optional<InFile> Open(std::string_view name, int* error = nullptr);
@@ -90,6 +91,14 @@ class OutFile {
   std::string tempPath_;
   std::string targetPath_;
 };
+
+// What answers to a name in the current directory, matched as InFile::OpenHere matches
+// it: nothing, a plain file, a folder, or something else (a device, a pipe).
+enum class EntryKind { kNone, kFile, kFolder, kOther };
+EntryKind EntryHere(std::string_view name);
+
+// The current directory's full path (in code page 437, as the screens write it).
+std::string CurrentFolder();
 
 // Names (as stored, with extension) of the files matching mask ("*.lib", "*.flb",
 // "*.std") in the current directory and the data directory, the current directory's

@@ -1,6 +1,7 @@
 #include "records/food_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "core/food_units.h"
@@ -10,10 +11,8 @@
 
 FoodFileContents DecodeFoodFile(std::span<const uint8_t> bytes, int capacity) {
   FoodFileContents contents;
-  if (bytes.size() % kFoodRecordSize != 0) {
-    contents.Whole = false;
-    return contents;
-  }
+  contents.PartBytes = static_cast<long>(bytes.size() % kFoodRecordSize);
+  contents.Whole = contents.PartBytes == 0;
   const long count = static_cast<long>(bytes.size() / kFoodRecordSize);
   const long taken = std::min<long>(count, std::max(capacity, 0));
   contents.LeftOut = count - taken;
@@ -53,11 +52,9 @@ FoodRecord StorableFoodRecord(FoodRecord record) {
 FoodFileContents ReadFoodFile(InFile& file, int capacity) {
   FoodFileContents contents;
   contents.Path = file.Path();
-  const long size = file.Size();
-  if (size < 0 || size % kFoodRecordSize != 0) {
-    contents.Whole = false;
-    return contents;
-  }
+  const long size = std::max(file.Size(), 0L);
+  contents.PartBytes = size % kFoodRecordSize;
+  contents.Whole = contents.PartBytes == 0;
   const long count = size / kFoodRecordSize;
   std::vector<uint8_t> bytes(std::min<long>(count, std::max(capacity, 0)) *
                              kFoodRecordSize);
@@ -77,6 +74,7 @@ FoodFileContents ReadFoodFile(std::string_view name, int capacity) {
   std::optional<InFile> file = InFile::Open(name, &error);
   if (!file) {
     FoodFileContents contents;
+    contents.OpenCause = error == kErrFileNotFound ? ENOENT : errno;
     contents.OpenError = error;
     return contents;
   }

@@ -18,13 +18,16 @@
 struct FoodFileContents {
   std::vector<FoodRecord> Foods;  // at most the capacity asked for, in file order
   long LeftOut = 0;               // whole records past the capacity, not taken
-  bool Whole = true;              // false: the length is not a whole number of
-                                  // records, and no food was taken
+  bool Whole = true;              // false: the length is not a whole number of records
+  long PartBytes = 0;             // the bytes at the end that make no whole record, not
+                                  // taken (the whole records before them are)
   int OpenError = 0;              // the DOS code when the file did not open, else 0
+  int OpenCause = 0;              // and the errno the system gave then
   std::string Path;               // where the file was found, for messages
 };
 
-// The foods in a food file's bytes, at most `capacity` of them.
+// The foods in a food file's bytes, at most `capacity` of them. A damaged file whose
+// last bytes are not a whole record gives the whole records before them.
 FoodFileContents DecodeFoodFile(std::span<const uint8_t> bytes, int capacity);
 
 // The bytes of a food file of these foods, in this order. Unstorable is the number

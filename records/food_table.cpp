@@ -1,6 +1,8 @@
 #include "records/food_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -23,6 +25,33 @@ void PutUint32(uint32_t value, std::vector<uint8_t>& out) {
 uint32_t GetUint32(const uint8_t* bytes) {
   return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+void PutDouble(double value, std::vector<uint8_t>& out) {
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  for (int shift = 0; shift < 64; shift += 8)
+    out.push_back(static_cast<uint8_t>(bits >> shift));
+}
+
+double GetDouble(const uint8_t* bytes) {
+  uint64_t bits = 0;
+  for (int k = 7; k >= 0; --k) bits = bits << 8 | bytes[k];
+  return std::bit_cast<double>(bits);
+}
+
+bool GoodMeasure(const TableMeasure& measure) {
+  return measure.Serving.size() <= static_cast<size_t>(FoodText::kCapacity) &&
+         std::isfinite(measure.Grams) && measure.Grams > 0;
+}
+
+bool GoodMeasures(const TableFood& food) {
+  if (food.Measures.size() > static_cast<size_t>(kTableMeasureCapacity)) return false;
+  if (food.Measures.empty()) return food.Measure == 0;
+  // The record is of the measure it names.
+  if (food.Measure >= food.Measures.size() ||
+      food.Record.Serving.str() != food.Measures[food.Measure].Serving)
+    return false;
+  return std::all_of(food.Measures.begin(), food.Measures.end(), GoodMeasure);
 }
 
 bool PutText(const std::string& text, std::vector<uint8_t>& out) {
@@ -70,20 +99,40 @@ bool GetToday(std::span<const uint8_t> rest, std::vector<TableFood>& foods) {
   return true;
 }
 
-// Reads the food at `at`, moving past it; false when the bytes end inside it.
-bool GetFood(std::span<const uint8_t> bytes, size_t& at, TableFood& food) {
-  if (bytes.size() - at < kFixedFoodSize) return false;
+// Reads a length byte and its text at `at`, moving past them; false when the bytes end
+// inside them.
+bool GetText(std::span<const uint8_t> bytes, size_t& at, std::string& text) {
+  if (at >= bytes.size() || bytes.size() - at - 1 < bytes[at]) return false;
+  const size_t length = bytes[at];
+  text.assign(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
+  at += 1 + length;
+  return true;
+}
+
+// Reads the food at `at`, moving past it: kTruncated when the bytes end inside it,
+// kBadMeasure when its measures are not what the writer writes.
+FoodTableFault GetFood(std::span<const uint8_t> bytes, size_t& at, TableFood& food) {
+  if (bytes.size() - at < kFixedFoodSize) return FoodTableFault::kTruncated;
   food.Ndb = GetUint32(bytes.data() + at);
   food.Flags = bytes[at + 4];
   food.Record = DecodeFoodRecord(bytes.data() + at + 5);
   at += kFixedFoodSize;
-  for (std::string* text : {&food.Description, &food.Group}) {
-    if (at >= bytes.size() || bytes.size() - at - 1 < bytes[at]) return false;
-    const size_t length = bytes[at];
-    text->assign(reinterpret_cast<const char*>(bytes.data() + at + 1), length);
-    at += 1 + length;
+  if (!GetText(bytes, at, food.Description) || !GetText(bytes, at, food.Group) ||
+      bytes.size() - at < 2)
+    return FoodTableFault::kTruncated;
+  const size_t count = bytes[at];
+  food.Measure = bytes[at + 1];
+  at += 2;
+  if (count > static_cast<size_t>(kTableMeasureCapacity))
+    return FoodTableFault::kBadMeasure;
+  food.Measures.resize(count);
+  for (TableMeasure& measure : food.Measures) {
+    if (bytes.size() - at < 8) return FoodTableFault::kTruncated;
+    measure.Grams = GetDouble(bytes.data() + at);
+    at += 8;
+    if (!GetText(bytes, at, measure.Serving)) return FoodTableFault::kTruncated;
   }
-  return true;
+  return GoodMeasures(food) ? FoodTableFault::kNone : FoodTableFault::kBadMeasure;
 }
 
 }  // namespace
@@ -103,6 +152,13 @@ FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
     if (!PutText(food.Description, bytes) || !PutText(food.Group, bytes)) {
       return {{}, FoodTableFault::kBadRecord};
     }
+    if (!GoodMeasures(food)) return {{}, FoodTableFault::kBadMeasure};
+    bytes.push_back(static_cast<uint8_t>(food.Measures.size()));
+    bytes.push_back(food.Measure);
+    for (const TableMeasure& measure : food.Measures) {
+      PutDouble(measure.Grams, bytes);
+      PutText(measure.Serving, bytes);
+    }
   }
   if (!PutToday(foods, bytes)) return {{}, FoodTableFault::kBadRecord};
   return out;
@@ -116,16 +172,14 @@ FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
     return read;
   }
   const uint32_t count = GetUint32(bytes.data() + kMagicSize);
-  // Every food takes at least its number, flags, record and two length bytes, so a
+  // Every food takes at least its number, flags, record and four bytes more, so a
   // count the bytes cannot hold reserves no more than they could.
-  read.Foods.reserve(std::min<size_t>(count, bytes.size() / (kFixedFoodSize + 2)));
+  read.Foods.reserve(std::min<size_t>(count, bytes.size() / (kFixedFoodSize + 4)));
   size_t at = kFoodTableHeaderSize;
   for (uint32_t k = 0; k < count; ++k) {
     TableFood food;
-    if (!GetFood(bytes, at, food)) {
-      read.Fault = FoodTableFault::kTruncated;
-      return read;
-    }
+    read.Fault = GetFood(bytes, at, food);
+    if (read.Fault != FoodTableFault::kNone) return read;
     read.Foods.push_back(std::move(food));
   }
   const std::span<const uint8_t> rest = bytes.subspan(at);
@@ -137,4 +191,18 @@ FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
       rest.size() < block && std::memcmp(rest.data(), kTodayFileMagic, magic) == 0;
   read.Fault = cut ? FoodTableFault::kTruncated : FoodTableFault::kTrailing;
   return read;
+}
+
+TableFood AtMeasure(const TableFood& food, int m) {
+  if (m < 0 || m >= static_cast<int>(food.Measures.size()) || m == food.Measure)
+    return food;
+  TableFood at = food;
+  const double scale = food.Measures[m].Grams / food.Measures[food.Measure].Grams;
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    if (j != kSaturatedFat) at.Record.Nutrient[j] *= scale;
+  }
+  for (double& amount : at.Record.Today.Amount) amount *= scale;  // today's units alike
+  at.Record.Serving.Assign(food.Measures[m].Serving);
+  at.Measure = static_cast<uint8_t>(m);
+  return at;
 }

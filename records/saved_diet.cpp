@@ -29,10 +29,11 @@ SavedDietRecord DecodeSavedDietRecord(const uint8_t* bytes) {
 }
 
 SavedDietContents DecodeSavedDiet(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kSavedDietRecordSize || bytes.size() % kSavedDietRecordSize != 0)
-    return {{}, false};
   SavedDietContents contents;
-  for (size_t at = 0; at < bytes.size(); at += kSavedDietRecordSize)
+  contents.PartBytes = static_cast<long>(bytes.size() % kSavedDietRecordSize);
+  contents.Whole = contents.PartBytes == 0 && bytes.size() >= kSavedDietRecordSize;
+  const size_t wholeBytes = bytes.size() - contents.PartBytes;
+  for (size_t at = 0; at < wholeBytes; at += kSavedDietRecordSize)
     contents.Records.push_back(DecodeSavedDietRecord(bytes.data() + at));
   return contents;
 }

@@ -37,11 +37,12 @@ inline SavedDietRecord DecodeSavedDietRecord(const SavedDietBytes& bytes) {
   return DecodeSavedDietRecord(bytes.data());
 }
 
-// The records of a whole saved diet: its bytes must be whole records with the
-// description first, or nothing is taken.
+// The records of a saved diet: its whole records, the description first. A damaged file
+// whose last bytes are not a whole record gives the whole records before them.
 struct SavedDietContents {
   std::vector<SavedDietRecord> Records;  // the description first, then the foods
-  bool Whole = true;
+  bool Whole = true;   // false: not whole records, or not even the description
+  long PartBytes = 0;  // the bytes at the end that make no whole record, not taken
 };
 SavedDietContents DecodeSavedDiet(std::span<const uint8_t> bytes);
 std::vector<uint8_t> EncodeSavedDiet(std::span<const SavedDietRecord> records);

@@ -22,6 +22,8 @@ std::string FaultText(FoodTableFault fault) {
       return Named(" is damaged: it ends inside a food.");
     case FoodTableFault::kTrailing:
       return Named(" is damaged: bytes follow its last food.");
+    case FoodTableFault::kBadMeasure:
+      return Named(" is damaged: a food's servings cannot be right.");
     case FoodTableFault::kBadRecord:
     case FoodTableFault::kNone:
       break;

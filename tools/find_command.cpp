@@ -32,7 +32,11 @@ int FindFoods(const std::vector<std::string>& words, std::ostream& out,
         << " (looked in the current directory and in " << DataDirectory() << ")\n";
     return 1;
   }
-  const std::vector<int> found = SearchFoods(*table.Index, typed).Foods;
+  const FoodSearch search = SearchFoods(*table.Index, typed);
+  const std::vector<int>& found = search.Foods;
+  if (!search.Searched.empty())
+    err << "menutrove-foods: searched \"" << search.Searched << "\" for \"" << typed
+        << "\"\n";
   if (found.empty()) {
     err << "menutrove-foods: no food of the table matches \"" << typed << "\"\n";
     return 1;

@@ -12,7 +12,8 @@
 #include "records/food_table.h"
 
 // The exit code: 0 when some food matches; 1 when none does or the table cannot be
-// read, said on err.
+// read, said on err. Words searched instead of those typed (a slip forgiven) are said
+// on err too: `menutrove-foods: searched "broccoli" for "brocoli"`.
 int FindFoods(const std::vector<std::string>& words, std::ostream& out,
               std::ostream& err);
 

@@ -26,7 +26,7 @@ void MakeTable(const std::vector<std::string>& args) {
   if (!descriptions) Fail(descriptionsFile, error);
   const auto groups = ReadFoodGroups(groupsText, error);
   if (!groups) Fail(groupsFile, error);
-  const auto measures = ReadFirstMeasures(weightsText, error);
+  const auto measures = ReadMeasures(weightsText, error);
   if (!measures) Fail(weightsFile, error);
   if (const auto fault = SourcesDisagreement(sources))
     Fail(dir + fault->file, fault->error);

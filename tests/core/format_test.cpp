@@ -110,3 +110,21 @@ TEST(FormatReal, AnythingButAHalfRoundsAsPrintfDoes) {
 }
 
 }  // namespace
+
+TEST(FormatCount, CommasSetApartThousandsOnly) {
+  const std::pair<long, const char*> cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {50, "50"},
+      {339, "339"},
+      {999, "999"},
+      {1000, "1,000"},
+      {8463, "8,463"},
+      {12345, "12,345"},
+      {100000, "100,000"},
+      {1234567, "1,234,567"},
+      {-1234, "-1,234"},
+      {-999, "-999"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(FormatCount(n), text) << n;
+}

@@ -140,14 +140,20 @@ TEST(ShippedFoodTable, EveryFoodIsWhatMakeMakesOfItsPick) {
   }
 }
 
-// Its name and serving are those of the rules: TableNames with the libraries' names
-// fixed, the first household measure or 100 g.
+// Its name and servings are those of the rules: TableNames with the libraries' names
+// fixed; the servings its measures offer, the default of the rule as the record's (a
+// library food's own serving first and taken).
 TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
   const auto descriptions = Descriptions();
   const auto library = LibraryFoods();
   TextError error;
-  const auto measures = ReadFirstMeasures(ReadFile(kUsda / "WEIGHT.txt"), error);
+  const auto measures = ReadMeasures(ReadFile(kUsda / "WEIGHT.txt"), error);
   ASSERT_TRUE(measures);
+  NdbSet wanted;
+  for (const UsdaDescription& food : descriptions) wanted.insert(food.ndb);
+  std::ifstream abbrev(kUsda / "ABBREV.txt", std::ios::binary);
+  const auto rows = ReadAbbrevRows(abbrev, wanted, error);
+  ASSERT_TRUE(rows);
   std::vector<NameRequest> requests;
   for (const UsdaDescription& food : descriptions) {
     const auto shipped = library.find(food.ndb);
@@ -161,10 +167,14 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
     SCOPED_TRACE(descriptions[i].ndb);
     EXPECT_EQ(table[i].Record.Name.str(), names[i]);
     const auto shipped = library.find(descriptions[i].ndb);
-    EXPECT_EQ(table[i].Record.Serving.str(),
-              shipped == library.end()
-                  ? ServingOfMeasure(*measures, descriptions[i].ndb).text
-                  : shipped->second.serving);
+    const TableServings servings =
+        ServingsOfFood(descriptions[i].ndb, *measures, *rows,
+                       shipped == library.end() ? nullptr : &shipped->second);
+    EXPECT_EQ(table[i].Measures, servings.measures);
+    EXPECT_EQ(table[i].Measure, servings.chosen);
+    ASSERT_LT(table[i].Measure, table[i].Measures.size());
+    EXPECT_EQ(table[i].Record.Serving.str(), table[i].Measures[table[i].Measure].Serving);
+    if (shipped != library.end()) EXPECT_EQ(table[i].Measure, 0);
   }
 }
 

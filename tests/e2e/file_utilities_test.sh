@@ -162,7 +162,8 @@ Servings  Food
 TXT
 
 # A second run: an empty diet saved holds its description only, and retrieving it adds
-# nothing; then a saved diet cut short inside a record ends the program.
+# nothing; then a saved diet cut short inside a record is said to be damaged, and its
+# whole records are retrieved.
 write_hex BROKEN.std "$(record "Lunch at work" $ZERO)$(record "Apple" $TWO | head -c 20)"
 tmux kill-server
 rm -f "$E2E_DIR/exit_code" "$E2E_DIR/stty_after"
@@ -200,6 +201,16 @@ wait_for "FILE UTILITIES"
 keys 3
 wait_for "BROKEN"
 keys Down Enter
-wait_for "Runtime error 100"
-expect_exit 100
+wait_for "BROKEN.STD is damaged: its last 10 bytes are not a whole food;"
+wait_for "Only its description was read.  The file was left as it is."
+keys Space
+wait_for "Test diet retrieved successfully."
+wait_for "File comment-- Lunch at work"
+expect_absent "ERROR--Mismatch"
+keys Space
+wait_for "UTILITY MENU"
+keys q
+wait_for "MAIN MENU"
+keys q
+confirm_quit
 echo "file utilities: ok"

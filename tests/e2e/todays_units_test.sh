@@ -65,12 +65,16 @@ keys s
 wait_for "Search the USDA table for:"
 type_text "spinach cooked"
 keys Enter
-wait_for "Spinach, ckd"
-entry=$(screen_text | grep -oE "[0-9]+ Spinach, ckd( |$)" | head -1 | cut -d' ' -f1)
-[ -n "$entry" ] || fail "no entry number for Spinach, ckd"
+wait_for "Spinach, cooked, boiled, drained, without salt"
+entry=$(screen_text | grep -E "^ ?[0-9]+ Spinach, cooked, boiled, drained, without salt" |
+  head -1 | awk '{print $1}')
+[ -n "$entry" ] || fail "no entry number for 11458, Spinach, cooked"
 keys a
 wait_for "ADD which entry above?"
 type_text "$entry"
+keys Enter
+wait_for "Which serving? Enter takes"
+screen_text | grep -qE "^ 1  1 cup=180 g\. .*\(Enter\)" || fail "the default serving is not 1 cup"
 keys Enter
 wait_for "which has 65 of 150 permissible entries"
 keys q

@@ -31,3 +31,15 @@ inline void WriteInput(const char* name, const uint8_t* data, size_t size) {
   if (f == nullptr || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
     std::abort();
 }
+
+// The whole file, to see that nothing was written to it.
+inline std::string ReadScratchFile(const char* name) {
+  std::string bytes;
+  std::FILE* f = std::fopen(name, "rb");
+  if (f == nullptr) std::abort();
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    bytes.append(buffer, got);
+  std::fclose(f);
+  return bytes;
+}

@@ -1,7 +1,7 @@
 // libFuzzer harness for a saved test diet retrieved into the sample pantry, as the file
-// utilities do it: a file that is not whole 32-byte records is the run-time error 100
-// and changes nothing; any other adds its servings by name, and no food's servings go
-// below 0 or past what a double holds.
+// utilities do it: a file without a whole description changes nothing; any other adds
+// the servings of its whole records by name (a damaged end is told first), and no food's
+// servings go below 0 or past what a double holds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include "core/store.h"
 #include "pantry/file_utilities.h"
 #include "pantry/pantry_files.h"
-#include "platform/fatal.h"
 #include "platform/scripted_backend.h"
 #include "records/saved_diet.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -45,23 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Store before = store;
   WriteInput("FUZZ.STD", data, size);
 
+  const SavedDietContents diet = DecodeSavedDiet({data, size});
   ScriptedBackend backend;
-  backend.Enter();  // the only .std file
-  if (adding) backend.Type("a");
-  backend.Type(" ");  // "Press any key to continue"
+  backend.Enter();                     // the only .std file
+  if (!diet.Whole) backend.Type(" ");  // the damaged file's notice
+  if (!diet.Records.empty()) {
+    if (adding) backend.Type("a");
+    backend.Type(" ");  // "Press any key to continue"
+  }
   Console con(backend);
   FileList files;
-  bool failed = false;
-  try {
-    RetrieveTestDiet(store, con, files);
-  } catch (const FatalError& e) {
-    Check(e.code == kErrReadPastEnd);
-    failed = true;
-  }
+  RetrieveTestDiet(store, con, files);
+  Check(backend.KeysLeft() == 0);
   const bool wholeRecords =
       size >= kSavedDietRecordSize && size % kSavedDietRecordSize == 0;
-  Check(failed == !wholeRecords);
-  if (failed) Check(store.TestDiet == before.TestDiet);
+  Check(diet.Whole == wholeRecords);
+  Check(diet.Records.size() == size / kSavedDietRecordSize);
+  if (diet.Records.empty()) Check(store.TestDiet == before.TestDiet);
   for (int i = 1; i <= store.FoodCount; ++i) {
     Check(store.TestDiet[i] >= 0 && std::isfinite(store.TestDiet[i]));
     Check(store.TestDiet[i] >= before.TestDiet[i]);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Refused(descriptions.has_value(), error)) return 0;
   const auto groups = ReadFoodGroups(sources.groups, error);
   if (Refused(groups.has_value(), error)) return 0;
-  const auto measures = ReadFirstMeasures(sources.measures, error);
+  const auto measures = ReadMeasures(sources.measures, error);
   if (Refused(measures.has_value(), error)) return 0;
   if (Refused(SourcesDisagreement(sources))) return 0;
   NdbSet wanted;

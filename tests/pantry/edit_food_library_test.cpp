@@ -352,8 +352,7 @@ TEST_F(SaveDialogTest, NamesAreAskedAgainUntilAFileCanBeCreated) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
   // The names that no file can have say why when the screen comes back.
   EXPECT_TRUE(Saw("Cannot create a b.flb: it is not a valid DOS file name.", 22));
-  EXPECT_TRUE(
-      Saw("Cannot create dir.flb: no permission or no room in this directory.", 22));
+  EXPECT_TRUE(Saw("Cannot create dir.flb: a folder of that name is in the way.", 22));
   EXPECT_TRUE(Saw(kWayOut, 23));
   EXPECT_FALSE(Saw("Cannot create mydiet"));  // asked again by the screen's own rule
   EXPECT_EQ(RowText(con.Screen(), 22), "");
@@ -376,7 +375,7 @@ TEST_F(SaveDialogTest, AFileThatCannotBeCreatedLetsTheUserLeaveWithEsc) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(TextAt(*again, 10, 10, 16), "Enter file name.");
   EXPECT_EQ(RowText(*again, 22),
-            "Cannot create Pat.flb: no permission or no room in this directory.");
+            "Cannot create Pat.flb: a folder of that name is in the way.");
   EXPECT_EQ(again->cursorRow, 17);
   EXPECT_EQ(again->cursorCol, 10);
   EXPECT_EQ(again->cursorShape, CursorShape::kBlock);

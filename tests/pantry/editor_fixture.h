@@ -39,8 +39,8 @@ inline std::string FileBytes(const std::vector<FoodRecord>& foods) {
   return std::string(file.Bytes.begin(), file.Bytes.end());
 }
 
-// The records of a food file as stored (saturated fat in percent); none when the file
-// is missing or not whole records.
+// The whole records of a food file as stored (saturated fat in percent); none when the
+// file is missing.
 inline std::vector<FoodRecord> ReadFoodFile(const std::string& name) {
   const auto bytes = ScratchDirectory::ReadFile(name);
   if (!bytes) return {};

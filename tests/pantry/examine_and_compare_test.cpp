@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "tests/pantry/editor_fixture.h"
 
@@ -71,6 +72,81 @@ TEST(ExamineText, ComparisonLabelsKeepTheServingWholeAndShortenTheName) {
     EXPECT_LE(label.size(), static_cast<size_t>(c.width));
     EXPECT_TRUE(label.starts_with(c.serving + "-"));
   }
+}
+
+// Row 1 of the comparison: both labels whole wherever the row holds them, "COMPARISON"
+// moved towards the shorter; a name gives way only as far as the other label leaves it
+// no room, and never a serving text.
+TEST(ExamineText, TheComparisonHeadingUsesEveryFreeColumnBeforeANameGivesWay) {
+  struct Case {
+    std::string servingA, nameA, servingB, nameB;
+    std::string left, right;
+    int column;
+  };
+  const std::string s25(25, 's');
+  const Case cases[] = {
+      {"1 cup slices=165 g.", "Kohlrabi, ckd", "1/2 cup=78 g.", "Broccoli, ckd",
+       "1 cup slices=165 g.-Kohlrabi, ckd", "1/2 cup=78 g.-Broccoli, ckd", 35},
+      {"1 cup", "Milk", "1 cup", "Milk", "1 cup-Milk", "1 cup-Milk", 34},
+      {"1 cup", "Milk", s25, "Chicken drumstick, rstd", "1 cup-Milk",
+       s25 + "-Chicken drumstick, rstd", 20},
+      {s25, "Chicken drumstick, rstd", "1 cup", "Milk", s25 + "-Chicken drumstick, rstd",
+       "1 cup-Milk", 51},
+      // Neither whole fits: each keeps what the other leaves.
+      {"1 drumstick=105 g.", "Chicken drumstick, rstd", "1 thigh with skin=62 g.",
+       "Chicken thigh, rstd, skin", "1 drumstick=105 g.-Chicken drumstick",
+       "1 thigh with skin=62 g.-Chicken", 38},
+      {s25, "Chicken drumstick, rstd", s25, "Chicken thigh, rstd, skin", s25 + "-Chicken",
+       s25 + "-Chicken", 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left + " | " + c.right);
+    const FoodRecord a = Food(c.nameA, 100, 1, 1, c.servingA);
+    const FoodRecord b = Food(c.nameB, 100, 1, 1, c.servingB);
+    const ComparisonHeadingRow row = ComparisonHeading(a, b);
+    EXPECT_EQ(row.left, c.left);
+    EXPECT_EQ(row.right, c.right);
+    EXPECT_EQ(row.comparisonColumn, c.column);
+  }
+  // Over many lengths: the row holds, servings stay whole, and a cut name could not
+  // keep one word more beside the other label.
+  for (const std::string& servingA : {std::string("1 cup"), std::string(19, 'a'), s25})
+    for (const std::string& servingB : {std::string("1 oz"), std::string(14, 'b'), s25})
+      for (const std::string& nameA : {std::string("Milk"), std::string("Kohlrabi, ckd"),
+                                       std::string("Chicken thigh, rstd, skin")})
+        for (const std::string& nameB : {std::string("Egg"), std::string("Broccoli, ckd"),
+                                         std::string("Beans, kidney, red, ckd")}) {
+          SCOPED_TRACE(servingA + "-" + nameA + " | " + servingB + "-" + nameB);
+          const ComparisonHeadingRow row = ComparisonHeading(
+              Food(nameA, 1, 1, 1, servingA), Food(nameB, 1, 1, 1, servingB));
+          const int left = static_cast<int>(row.left.size());
+          const int right = static_cast<int>(row.right.size());
+          EXPECT_TRUE(row.left.starts_with(servingA + "-"));
+          EXPECT_TRUE(row.right.starts_with(servingB + "-"));
+          EXPECT_GE(row.comparisonColumn, left + 2);
+          EXPECT_LE(row.comparisonColumn + 10 + 1, 80 - right);
+          EXPECT_LE(left + right, 67);
+          // Each keeps at least its first word, and neither could keep a word more
+          // beside the other as it is.
+          const auto wordEnd = [](const std::string& name, size_t from) {
+            const size_t start = name.find_first_not_of(", ", from);
+            const size_t end = name.find_first_of(", ", start);
+            return end == std::string::npos ? name.size() : end;
+          };
+          if (servingA.size() + servingB.size() + 2 + wordEnd(nameA, 0) +
+                  wordEnd(nameB, 0) >
+              67)
+            continue;  // not even both first words: the usual shares
+          for (const auto& [label, serving, name, other] :
+               {std::tuple{row.left, servingA, nameA, right},
+                std::tuple{row.right, servingB, nameB, left}}) {
+            const size_t shown = label.size() - serving.size() - 1;
+            EXPECT_GE(shown, wordEnd(name, 0));
+            if (shown == name.size()) continue;
+            EXPECT_GT(static_cast<int>(serving.size() + 1 + wordEnd(name, shown)) + other,
+                      67);
+          }
+        }
 }
 
 TEST(ExamineText, PercentOfAGoalOf0IsADash) {

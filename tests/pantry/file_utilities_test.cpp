@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -178,6 +179,40 @@ TEST_F(FileUtilitiesTest, ChangePantryQuitChangesNothing) {
   EXPECT_EQ(store.FoodCount, 1);
   EXPECT_EQ(store.FoodName[1].str(), "Dates");
   EXPECT_EQ(store.InputLine.str(), "before");
+}
+
+// A pantry file that is gone (or cannot be read) when it is opened is said so, and the
+// pantry in memory stays: no sample pantry stands in for the one the person chose.
+TEST_F(FileUtilitiesTest, ChangePantryToAFileThatCannotBeOpenedKeepsThePantry) {
+  dir.WriteFile("OTHER.FLB", FoodFile({"Bread", "Corn"}));
+  SetPantry({"Dates", "Eggs"});
+  store.TestDiet[2] = 3;
+  backend.onKeyWait = [this](const ScreenMemory& s) {
+    waits.push_back(s);
+    std::filesystem::remove("OTHER.FLB");
+  };
+  backend.Type("\r ");
+  ChangePantry(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(WaitsShowing("OTHER.FLB cannot be read: it is gone."), 1);
+  EXPECT_EQ(WaitsShowing("I don't have a customized"), 0);
+  EXPECT_EQ(store.FoodCount, 2);
+  EXPECT_EQ(store.FoodName[1].str(), "Dates");
+  EXPECT_EQ(Diet(2), (std::vector<double>{0, 3}));
+}
+
+// A damaged pantry chosen: its whole foods replace the pantry after the notice.
+TEST_F(FileUtilitiesTest, ChangePantryToADamagedFileTakesItsWholeFoods) {
+  const std::string bytes = FoodFile({"Bread", "Corn"});
+  dir.WriteFile("OTHER.FLB", bytes.substr(0, bytes.size() - 10));
+  SetPantry({"Dates", "Eggs", "Figs"});
+  backend.Type("\r ");
+  ChangePantry(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(
+      WaitsShowing("OTHER.FLB is damaged: its last 174 bytes are not a whole food;"), 1);
+  EXPECT_EQ(store.FoodCount, 1);
+  EXPECT_EQ(store.FoodName[1].str(), "Bread");
 }
 
 // Two servings of the first food and a half of the third: three records.
@@ -412,35 +447,69 @@ TEST_F(FileUtilitiesTest, QuitRetrievesNothing) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
-TEST_F(FileUtilitiesTest, AFileThatEndsInsideARecordIsRuntimeError100) {
+// A saved diet whose last bytes are not a whole record: the notice names the file and
+// says what was kept, before the test diet is asked about or changed; the whole records
+// are retrieved. Without even a whole description nothing changes, "R" not asked.
+TEST_F(FileUtilitiesTest, ADamagedDietRetrievesItsWholeRecordsAndSaysSo) {
   const std::string whole = DietFile({kDescription, {"Apple", 2}, {"Bread", 1}});
-  for (size_t size : {size_t{0}, size_t{20}, size_t{52}, size_t{95}}) {
-    SCOPED_TRACE(size);
+  const struct {
+    size_t size;
+    const char* row10;
+    const char* row11;
+    std::vector<double> diet;
+  } cases[] = {
+      {0,
+       "LUNCH.STD is empty: it holds no test diet.",
+       "Nothing was read from it.",
+       {1, 0}},
+      {20,
+       "LUNCH.STD is damaged: its 20 bytes are not a whole description;",
+       "Nothing was read from it.  The file was left as it is.",
+       {1, 0}},
+      {52,
+       "LUNCH.STD is damaged: its last 20 bytes are not a whole food;",
+       "Only its description was read.  The file was left as it is.",
+       {0, 0}},
+      {95,
+       "LUNCH.STD is damaged: its last 31 bytes are not a whole food;",
+       "Its description and 1 food were read.  The file was left as it is.",
+       {2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    waits.clear();
     SetPantry({"Apple", "Bread"});
     store.TestDiet = {};
-    dir.WriteFile("LUNCH.std", whole.substr(0, size));
-    backend.Enter();
-    try {
-      RetrieveTestDiet(store, con, files);
-      ADD_FAILURE() << "no run-time error";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.code, kErrReadPastEnd);
-    }
-    EXPECT_EQ(Diet(2),
-              (std::vector<double>{0, 0}));  // refused before any of it was taken
+    store.TestDiet[1] = 1;
+    dir.WriteFile("LUNCH.std", whole.substr(0, c.size));
+    // The file, the notice, then (for a diet with its description) Replace and the
+    // closing key.
+    backend.Type(c.size >= 52 ? "\r R " : "\r ");
+    RetrieveTestDiet(store, con, files);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_EQ(Diet(2), c.diet);
+    ASSERT_GE(waits.size(), 2u);
+    const ScreenMemory& notice = waits[1];
+    EXPECT_EQ(TextAt(notice, 10, 10, static_cast<int>(strlen(c.row10))), c.row10);
+    EXPECT_EQ(TextAt(notice, 11, 10, static_cast<int>(strlen(c.row11))), c.row11);
+    EXPECT_EQ(WaitsShowing("ADD to or REPLACE") > 0, c.size >= 52);
+    EXPECT_EQ(ScratchDirectory::ReadFile("LUNCH.std"), whole.substr(0, c.size));
   }
 }
 
-TEST_F(FileUtilitiesTest, AFileGoneBeforeItIsOpenedIsAFatalError) {
+TEST_F(FileUtilitiesTest, AFileGoneBeforeItIsOpenedIsSaidAndNothingChanges) {
+  SetPantry({"Apple"});
+  store.TestDiet[1] = 2;
   dir.WriteFile("LUNCH.std", DietFile({kDescription}));
-  backend.onKeyWait = [](const ScreenMemory&) { std::filesystem::remove("LUNCH.std"); };
-  backend.Enter();
-  try {
-    RetrieveTestDiet(store, con, files);
-    ADD_FAILURE() << "no run-time error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrFileNotFound);
-  }
+  backend.onKeyWait = [this](const ScreenMemory& s) {
+    waits.push_back(s);
+    std::filesystem::remove("LUNCH.std");
+  };
+  backend.Type("\r ");
+  RetrieveTestDiet(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(WaitsShowing("LUNCH.STD cannot be read: it is gone."), 1);
+  EXPECT_EQ(store.TestDiet[1], 2);
 }
 
 constexpr const char* kWayOut =
@@ -467,7 +536,7 @@ TEST_F(FileUtilitiesTest, AFileThatCannotBeCreatedSaysWhyAndEscLeaves) {
   } cases[] = {
       {"bad name", "Cannot create bad name.std: it is not a valid DOS file name."},
       {"", "Cannot create .std: it is not a valid DOS file name."},
-      {"FOLDER", "Cannot create FOLDER.std: no permission or no room in this directory."},
+      {"FOLDER", "Cannot create FOLDER.std: a folder of that name is in the way."},
   };
   std::filesystem::create_directory("FOLDER.std");
   SetPantry({"Apple", "Bread"});
@@ -504,7 +573,8 @@ TEST_F(FileUtilitiesTest, InAReadOnlyDirectoryTheSaveSaysWhyAndEscLeavesAsUser) 
       "\x1b");
   SaveTestDiet(store, con);
   std::filesystem::permissions(".", std::filesystem::perms(0700));
-  EXPECT_EQ(WaitsShowing("Cannot create DIET.std: no permission or no room"), 1);
+  EXPECT_EQ(
+      WaitsShowing("Cannot create DIET.std: no permission to write in this folder."), 1);
   EXPECT_TRUE(Files().empty());
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }

@@ -1,6 +1,9 @@
 #include "pantry/pantry_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/food_units.h"
 #include "platform/fatal.h"
@@ -90,6 +93,24 @@ TEST_F(PantryFilesTest, AKeyEndsTheSampleNoticeAndNoTypeAheadIsLeft) {
   EXPECT_FALSE(con.KeyPressed());
 }
 
+TEST_F(PantryFilesTest, AnUnreadablePantryIsSaidBeforeTheSampleIsLoadedAsUser) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read anything";
+  ScratchDirectory::WriteFile(dir.DataPath() + "/sample.flb",
+                              Bytes({Food("Corn", 1, 10)}));
+  dir.WriteFile("JOE.flb", Bytes({Food("Apple", 1, 1)}));
+  std::filesystem::permissions("JOE.flb", std::filesystem::perms::none);
+  std::vector<std::string> said;
+  backend.onKeyWait = [&](const ScreenMemory& s) { said.push_back(RowText(s, 10)); };
+  backend.Type("  ");
+  store.InputLine = "JOE.flb";
+  LoadPantry(store, con);
+  std::filesystem::permissions("JOE.flb", std::filesystem::perms::owner_all);
+  EXPECT_EQ(store.FoodName[1].str(), "Corn");
+  ASSERT_GE(said.size(), 1u);
+  EXPECT_NE(said[0].find("JOE.FLB cannot be read: no permission to read it."),
+            std::string::npos);
+}
+
 TEST_F(PantryFilesTest, NoSamplePantryEitherIsAFatalError) {
   store.InputLine = "Nobody.flb";
   try {
@@ -108,13 +129,90 @@ TEST_F(PantryFilesTest, EmptyFileGivesAnEmptyPantry) {
   EXPECT_EQ(store.FoodCount, 0);
 }
 
-TEST_F(PantryFilesTest, PartRecordIsAFatalErrorBeforeAnythingChanges) {
-  dir.WriteFile("p.flb", Bytes({Food("Apple", 1, 1)}) + "x");
-  store.FoodCount = 3;
-  store.InputLine = "p.flb";
-  EXPECT_THROW(LoadPantry(store, con), FatalError);
-  EXPECT_EQ(store.FoodCount, 3);
+// A pantry or library whose last bytes are not a whole food: the whole foods are taken,
+// the notice names the file and says what was kept, and the file is not touched.
+struct DamagedCase {
+  const char* name;
+  int foods;
+  int cut;  // bytes cut from the end
+  const char* row10;
+  const char* row11;
+};
+const DamagedCase kDamaged[] = {
+    {"last84", 3, 100, "JOE.FLB is damaged: its last 84 bytes are not a whole food;",
+     "2 foods were read.  The file was left as it is."},
+    {"oneByteOver", 1, -1, "JOE.FLB is damaged: its last 1 byte is not a whole food;",
+     "1 food was read.  The file was left as it is."},
+    {"noWholeFood", 1, 84, "JOE.FLB is damaged: its 100 bytes are not a whole food;",
+     "no food was read.  The file was left as it is."},
+};
+
+class DamagedFileTest : public PantryFilesTest,
+                        public ::testing::WithParamInterface<DamagedCase> {
+ protected:
+  // The file's bytes: the foods, cut (or one byte added).
+  std::string Damaged() const {
+    std::vector<FoodRecord> foods;
+    for (int i = 1; i <= GetParam().foods; ++i)
+      foods.push_back(Food("Food " + std::to_string(i), 1, 1));
+    const std::string whole = Bytes(foods);
+    if (GetParam().cut < 0) return whole + "x";
+    return whole.substr(0, whole.size() - GetParam().cut);
+  }
+  int Kept() const { return static_cast<int>(Damaged().size() / kFoodRecordSize); }
+  void ExpectNotice() const {
+    const auto at = [&](int row, const std::string& text) {
+      EXPECT_EQ(TextAt(notice, row, 10, static_cast<int>(text.size())), text);
+      EXPECT_EQ(notice.At(row, 10 + static_cast<int>(text.size())).ch, ' ');
+    };
+    at(10, GetParam().row10);
+    at(11, GetParam().row11);
+    at(13, "Press any key to continue.");
+    EXPECT_EQ(notice.At(9, 8).ch, 0xC9);  // framed
+  }
+  ScreenMemory notice{};
+};
+
+TEST_P(DamagedFileTest, APantryLoadsItsWholeFoodsAndSaysSo) {
+  const std::string bytes = Damaged();
+  dir.WriteFile("JOE.flb", bytes);
+  store.InputLine = "Joe.flb";
+  store.FoodCount = 7;
+  store.RdaTable(1) = 2000;
+  store.TestDiet[1] = 2;
+  backend.onKeyWait = [&](const ScreenMemory& s) { notice = s; };
+  backend.Type(" ");
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, Kept());
+  if (Kept() > 0) {
+    EXPECT_EQ(store.FoodName[Kept()].str(), "Food " + std::to_string(Kept()));
+  }
+  EXPECT_EQ(store.RdaTable(1), 2000);
+  EXPECT_EQ(store.TestDiet[1], 2);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ExpectNotice();
+  EXPECT_EQ(ScratchDirectory::ReadFile("JOE.flb"), bytes);
 }
+
+TEST_P(DamagedFileTest, ALibraryReadsItsWholeFoodsAndSaysSo) {
+  const std::string bytes = Damaged();
+  dir.WriteFile("joe.flb", bytes);  // a library file of another extension reads alike
+  auto in = InFile::Open("JOE.FLB");
+  ASSERT_TRUE(in);
+  LibraryList list;
+  list.LibraryCount = 9;
+  backend.onKeyWait = [&](const ScreenMemory& s) { notice = s; };
+  backend.Type(" ");
+  ReadLibrary(con, *in, list);
+  EXPECT_EQ(list.LibraryCount, Kept());
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ExpectNotice();
+  EXPECT_EQ(RowText(con.Screen(), 10), "");  // the list is drawn on a clear screen
+  EXPECT_EQ(ScratchDirectory::ReadFile("joe.flb"), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cut, DamagedFileTest, ::testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PantryFilesTest, MoreThan150FoodsLoadsTheFirst150AndSaysSo) {
   std::vector<FoodRecord> foods;

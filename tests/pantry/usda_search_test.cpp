@@ -80,13 +80,45 @@ TEST_F(UsdaSearchTest, TheMatchesAreALibraryToAddFromAndExamine) {
   EXPECT_TRUE(Saw("which has 1 of 150 permissible entries", 23));
   EXPECT_TRUE(Saw("which has 2 of 150 permissible entries", 23));
   EXPECT_TRUE(Saw("Analysis of Kohlrabi, ckd"));
-  // The list in rank order, the food now in the pantry highlighted; no banana.
+  // The list in rank order on the search's screen, the food now in the pantry
+  // highlighted; no banana.
   const ScreenMemory& s = LastListScreen();
-  EXPECT_EQ(RowText(s, 1),
-            "    1 Kohlrabi, raw" + std::string(24, ' ') + " 2 Kohlrabi, ckd");
-  EXPECT_EQ(AttrAt(s, 1, 7), 0x70);
-  EXPECT_EQ(AttrAt(s, 1, 47), 0x07);
+  EXPECT_EQ(RowText(s, 1), "2 foods of the USDA table match: kohlrabi");
+  EXPECT_EQ(RowText(s, 2), "");
+  // The serving ends at column 73, the calories at 79.
+  EXPECT_EQ(RowText(s, 4),
+            " 1 Kohlrabi, raw" + std::string(45, ' ') + "1 cup=135 g.    37");
+  EXPECT_EQ(RowText(s, 5).substr(0, 50),
+            " 2 Kohlrabi, cooked, boiled, drained, without salt");
+  EXPECT_EQ(AttrAt(s, 4, 4), 0x70);
+  EXPECT_EQ(AttrAt(s, 4, 1), 0x07);
+  EXPECT_EQ(AttrAt(s, 5, 4), 0x07);
   EXPECT_FALSE(Saw("Banana"));
+}
+
+// A damaged library picked after an unsaved USDA food was added: its whole foods are
+// listed after a notice, and the test diet and the pantry in memory are as they were.
+TEST_F(UsdaSearchTest, ADamagedLibraryAfterAnUnsavedFoodLosesNothing) {
+  WriteTable(Kohlrabis());
+  store.TestDiet[1] = 2;
+  const std::string bread = FileBytes({Food("Bagel"), Food("Rye bread"), Food("Toast")});
+  WriteLibrary("breads.lib", {});
+  ScratchDirectory::WriteFile("breads.lib", bread.substr(0, bread.size() - 100));
+  // Search and add entry 1; the picker's first library; the notice; quit the bar menu
+  // and the picker, leave without saving.
+  Keys("1Skohlrabi\rA1\rQ\r QQ4n");
+  FoodEditMenu(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(Saw("BREADS.LIB is damaged: its last 84 bytes are not a whole food;", 10));
+  EXPECT_TRUE(Saw("2 foods were read.  The file was left as it is.", 11));
+  const ScreenMemory& s = LastListScreen();
+  EXPECT_EQ(TextAt(s, 1, 4, 8), " 1 Bagel");
+  EXPECT_EQ(TextAt(s, 1, 44, 12), " 2 Rye bread");
+  EXPECT_FALSE(Saw("Toast"));
+  EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Kohlrabi, raw"}));
+  EXPECT_EQ(store.TestDiet[1], 2);
+  EXPECT_EQ(ScratchDirectory::ReadFile("breads.lib"),
+            bread.substr(0, bread.size() - 100));
 }
 
 TEST_F(UsdaSearchTest, TheTableIsReadAtTheFirstSearchAndKeptWhileTheEditorRuns) {
@@ -95,13 +127,13 @@ TEST_F(UsdaSearchTest, TheTableIsReadAtTheFirstSearchAndKeptWhileTheEditorRuns) 
   // the second search of the same editor still answers from what was read.
   const std::string table = dir.DataPath() + "/" + kFoodTableFileName;
   backend.onKeyWait = [&](const ScreenMemory& screen) {
-    if (RowText(screen, 1).find("Kohlrabi, raw") != std::string::npos)
+    if (RowText(screen, 4).find("Kohlrabi, raw") != std::string::npos)
       std::filesystem::remove(table);
   };
   Keys("1Skohlrabi\rQSbanana\rQQ4");
   FoodEditMenu(store, con, files);
   EXPECT_EQ(backend.KeysLeft(), 0u);
-  EXPECT_TRUE(Saw("Banana, raw"));
+  EXPECT_TRUE(Saw("Bananas, raw"));
   EXPECT_FALSE(Saw("The USDA table cannot be searched:"));
   // A new editor reads it again, and finds it gone.
   Keys("1Skohlrabi\r Q4");
@@ -109,26 +141,32 @@ TEST_F(UsdaSearchTest, TheTableIsReadAtTheFirstSearchAndKeptWhileTheEditorRuns) 
   EXPECT_TRUE(Saw("usdasr26.tbl, the food table, was not found.", 11));
 }
 
+// Exactly 50 matches are all listed, without a word of more; from 51 on the first 50
+// are, and the title says so; entry 50 stands on the third page, and can be added.
 TEST_F(UsdaSearchTest, MoreThan50AreCountedAndTheFirst50Listed) {
-  std::vector<TableFood> beans;
-  for (uint32_t n = 1; n <= 60; ++n) {
-    const std::string name = "Bean " + std::to_string(100 + n);
-    beans.push_back(TableFoodOf(16000 + n,
-                                "Beans, variety " + std::to_string(n) + ", raw",
-                                "Legumes and Legume Products", Food(name)));
+  for (const uint32_t count : {50u, 51u, 60u}) {
+    SCOPED_TRACE(count);
+    std::vector<TableFood> beans;
+    for (uint32_t n = 1; n <= count; ++n) {
+      const std::string name = "Bean " + std::to_string(100 + n);
+      beans.push_back(TableFoodOf(16000 + n,
+                                  "Beans, variety " + std::to_string(n) + ", raw",
+                                  "Legumes and Legume Products", Food(name)));
+    }
+    beans.push_back(Kohlrabis()[0]);
+    WriteTable(beans);
+    SetPantry({"Apple"});
+    shown.clear();
+    Keys("1Sbean\rA50\rQQ4n");
+    FoodEditMenu(store, con, files);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+    EXPECT_TRUE(Saw(std::to_string(count) + " foods of the USDA table match: bean", 1));
+    EXPECT_EQ(Saw("The first 50 are listed; more words narrow the search.", 2),
+              count > 50);
+    EXPECT_FALSE(Saw("more", 2) && count == 50);
+    EXPECT_FALSE(Saw("Bean 151"));
+    EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Bean 150"}));
   }
-  beans.push_back(Kohlrabis()[0]);
-  WriteTable(beans);
-  Keys("1Sbean\r A50\rQQ4n");
-  FoodEditMenu(store, con, files);
-  EXPECT_EQ(backend.KeysLeft(), 0u);
-  EXPECT_TRUE(Saw("60 foods of the USDA table match: bean", 10));
-  EXPECT_TRUE(Saw("The first 50 are listed; more words narrow the search.", 11));
-  const ScreenMemory& s = LastListScreen();
-  const LibraryCell last = LibraryCellOf(50, 50);
-  EXPECT_EQ(TextAt(s, last.row, last.column, 11), "50 Bean 150");
-  EXPECT_FALSE(Saw("Bean 151"));
-  EXPECT_EQ(PantryNames(), (std::vector<std::string>{"Apple", "Bean 150"}));
 }
 
 TEST_F(UsdaSearchTest, NoMatchEscAndAnEmptyLineBringThePickerBack) {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fatal.h"
+#include <filesystem>
+
 #include "tests/person/person_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -107,28 +108,23 @@ TEST_F(SignInTest, ALongerGoalsFileIsReadWithoutComplaint) {
   EXPECT_EQ(store.RdaTable(22), 10);
 }
 
-TEST_F(SignInTest, AShorterGoalsFileIsRuntimeError100) {
-  WriteFile("Bob", GoalsBytes(fileGoals).substr(0, 130));
-  backend.Type("Bob\r");
-  try {
-    SignIn(store, con, false);
-    ADD_FAILURE() << "no run-time error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrReadPastEnd);
+// Esc at the name prompt gives the sign-in up: at start-up the program then ends, at
+// "Change person" the person signed in stays, also after a name that was refused.
+TEST_F(SignInTest, EscAtTheNamePromptLeavesThePersonAsItWas) {
+  std::filesystem::create_directory("Music");
+  for (const char* typed : {"\x1b", "Jo\x1b", "Music\r\x1b"}) {
+    SCOPED_TRACE(typed);
+    store.PersonName = "Bob";
+    store.RdaTable(1) = 1234;
+    backend.Type(typed);
+    EXPECT_FALSE(SignIn(store, con, false));
+    EXPECT_EQ(store.PersonName.str(), "Bob");
+    EXPECT_EQ(store.InputLine.str(), "Bob");
+    EXPECT_EQ(store.RdaTable(1), 1234);
+    EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
+    EXPECT_EQ(backend.KeysLeft(), 0u);
   }
-}
-
-TEST_F(SignInTest, AGoalsFileThatCannotBeOpenedIsARuntimeErrorWithItsCode) {
-  std::filesystem::remove("Bob");
-  std::filesystem::create_directory("Bob");
-  backend.Type("Bob\r");
-  try {
-    SignIn(store, con, false);
-    ADD_FAILURE() << "no run-time error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrAccessDenied);
-  }
-  EXPECT_EQ(backend.KeysLeft(), 0u);  // no questionnaire
+  EXPECT_FALSE(ReadFile("Jo"));
 }
 
 }  // namespace

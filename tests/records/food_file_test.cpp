@@ -56,12 +56,29 @@ TEST(FoodFile, TakesAtMostTheCapacityAndCountsTheRest) {
   }
 }
 
-TEST(FoodFile, APartRecordTakesNothing) {
-  std::vector<uint8_t> bytes = EncodeFoodFile(Foods(2)).Bytes;
-  bytes.pop_back();
-  const FoodFileContents got = DecodeFoodFile(bytes, 150);
-  EXPECT_FALSE(got.Whole);
-  EXPECT_TRUE(got.Foods.empty());
+// A damaged file keeps the whole records before its last bytes, and says how many bytes
+// were not a whole food.
+TEST(FoodFile, APartRecordAtTheEndKeepsTheWholeRecordsBeforeIt) {
+  const std::vector<uint8_t> whole = EncodeFoodFile(Foods(3)).Bytes;
+  const struct {
+    size_t size;
+    size_t foods;
+    long partBytes;
+  } cases[] = {{whole.size() - 1, 2, kFoodRecordSize - 1},
+               {whole.size() - 100, 2, kFoodRecordSize - 100},
+               {kFoodRecordSize + 1, 1, 1},
+               {100, 0, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const FoodFileContents got =
+        DecodeFoodFile(std::span<const uint8_t>(whole.data(), c.size), 150);
+    EXPECT_FALSE(got.Whole);
+    EXPECT_EQ(got.PartBytes, c.partBytes);
+    ASSERT_EQ(got.Foods.size(), c.foods);
+    if (c.foods > 0) {
+      EXPECT_EQ(got.Foods.back().Name.str(), "Food " + std::to_string(c.foods));
+    }
+  }
 }
 
 TEST(FoodFile, AnUnstorableValueNamesItsFoodAndGivesNoBytes) {

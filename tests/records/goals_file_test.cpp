@@ -62,23 +62,58 @@ TEST_F(GoalsFileTest, ReadsExactlyTwentyTwoRecordsAndIgnoresTheRest) {
     WriteFile("Ann", bytes);
     std::optional<InFile> file = InFile::Open("Ann");
     ASSERT_TRUE(file);
-    EXPECT_EQ(ReadGoals(*file), goals);
+    const GoalsFileContents got = ReadGoals(*file);
+    EXPECT_TRUE(got.Whole());
+    EXPECT_FALSE(got.IsText);
+    EXPECT_EQ(got.Goals, goals);
   }
 }
 
-TEST_F(GoalsFileTest, AShortFileIsRuntimeError100) {
-  const std::string full = GoalsBytes(Goals({{1, 2000}}));
-  for (size_t size : {size_t{0}, size_t{6}, size_t{126}, size_t{131}}) {
+// A short file gives the goals of its whole records, the others 0, and says how many.
+TEST_F(GoalsFileTest, AShortFileGivesItsWholeRecords) {
+  const std::string full = GoalsBytes(Goals({{1, 2000}, {2, 50}, {22, 15}}));
+  const std::pair<size_t, int> cases[] = {{0, 0}, {5, 0}, {6, 1}, {126, 21}, {131, 21}};
+  for (const auto& [size, read] : cases) {
     SCOPED_TRACE(size);
     WriteFile("Ann", full.substr(0, size));
     std::optional<InFile> file = InFile::Open("Ann");
     ASSERT_TRUE(file);
-    try {
-      ReadGoals(*file);
-      ADD_FAILURE() << "no run-time error";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.code, kErrReadPastEnd);
-    }
+    const GoalsFileContents got = ReadGoals(*file);
+    EXPECT_FALSE(got.Whole());
+    EXPECT_FALSE(got.IsText);
+    EXPECT_EQ(got.GoalsRead, read);
+    EXPECT_EQ(got.Size, static_cast<long>(size));
+    EXPECT_EQ(got.Goals[1], read >= 1 ? 2000 : 0);
+    EXPECT_EQ(got.Goals[2], read >= 2 ? 50 : 0);
+    EXPECT_EQ(got.Goals[22], 0);
+  }
+}
+
+// Text is some other file's, never a goals file's: ASCII or UTF-8, long or short. A
+// goals file, whole or cut, and one goal that is a printable byte are not text.
+TEST(GoalsFile, TextIsTold) {
+  const std::string goals = [] {
+    const GoalsFileBytes b = EncodeGoals(Goals({{1, 2000}, {16, 3000}}));
+    return std::string(b.begin(), b.end());
+  }();
+  const std::pair<std::string, bool> cases[] = {
+      {"all:\n\tcmake --build build\n", true},
+      {std::string(200, 'x') + "\r\n", true},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e, caf\xC3\xA9\n",
+       true},
+      {std::string(131, 'a') + "\xC3", true},  // cut inside a character at byte 132
+      {"text with a \x01 control", false},
+      {"half a character \xC3 here", false},
+      {goals, false},
+      {goals.substr(0, 100), false},
+      {"", false},
+  };
+  for (const auto& [bytes, text] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 20));
+    const GoalsFileContents got =
+        DecodeGoalsFile({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_EQ(got.IsText, text);
   }
 }
 

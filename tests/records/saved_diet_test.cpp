@@ -182,15 +182,24 @@ TEST(SavedDiet, ALengthAbove25InTheLastRecordReadsItsOwn25Characters) {
   EXPECT_EQ(got.Records[1].Servings, 2);
 }
 
-TEST(SavedDiet, NoDescriptionOrAPartRecordTakesNothing) {
-  const std::vector<uint8_t> whole =
-      EncodeSavedDiet(std::vector<SavedDietRecord>{{"Lunch", 0}, {"Apple", 2}});
-  for (size_t size : {size_t{0}, size_t{31}, size_t{33}, whole.size() - 1}) {
-    SCOPED_TRACE(size);
+// A damaged diet keeps its whole records, the description first; without even a whole
+// description nothing is taken.
+TEST(SavedDiet, APartRecordAtTheEndKeepsTheWholeRecordsBeforeIt) {
+  const std::vector<uint8_t> whole = EncodeSavedDiet(
+      std::vector<SavedDietRecord>{{"Lunch", 0}, {"Apple", 2}, {"Bread", 1}});
+  const struct {
+    size_t size;
+    size_t records;
+    long partBytes;
+  } cases[] = {{0, 0, 0}, {31, 0, 31}, {33, 1, 1}, {whole.size() - 1, 2, 31}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
     const SavedDietContents got =
-        DecodeSavedDiet(std::span<const uint8_t>(whole.data(), size));
+        DecodeSavedDiet(std::span<const uint8_t>(whole.data(), c.size));
     EXPECT_FALSE(got.Whole);
-    EXPECT_TRUE(got.Records.empty());
+    EXPECT_EQ(got.PartBytes, c.partBytes);
+    ASSERT_EQ(got.Records.size(), c.records);
+    if (c.records > 0) EXPECT_EQ(got.Records[0].Text.str(), "Lunch");
   }
 }
 

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "search/food_synonyms.h"
 #include "search/food_table_load.h"
 
 namespace {
@@ -40,6 +43,8 @@ constexpr char kFastFoods[] = "Fast Foods";
 constexpr char kBeverages[] = "Beverages";
 constexpr char kPork[] = "Pork Products";
 constexpr char kGrains[] = "Cereal Grains and Pasta";
+constexpr char kRestaurant[] = "Restaurant Foods";
+constexpr char kSweets[] = "Sweets";
 
 const FixtureFood kFixture[] = {
     {11241, kVegetables, "Kohlrabi, raw", "Kohlrabi, raw"},
@@ -141,10 +146,47 @@ const FixtureFood kFixture[] = {
     {20045, kGrains, "Rice, white, long-grain, regular, cooked, enriched",
      "Rice, white, ckd"},
     {20054, kGrains, "Rice, white, glutinous, raw", "Rice,white,glutinous,raw"},
+    // Plurals, synonyms and slips
+    {11352, kVegetables, "Potato, flesh and skin, raw", "Potato, raw"},
+    {11828, kVegetables, "Potatoes, baked, flesh and skin, with salt",
+     "Potatoes, bkd, w/ salt"},
+    {6053, kSoups, "Soup, cream of potato, canned, condensed", "Soup, potato, cnd"},
+    {9316, kFruits, "Strawberries, raw", "Strawberries, raw"},
+    {14350, kBeverages, "Strawberry-flavor beverage mix, powder", "Strawberry drink mix"},
+    {9070, kFruits, "Cherries, sweet, raw", "Cherries, sweet, raw"},
+    {11974, kVegetables, "Grape leaves, raw", "Grape leaves, raw"},
+    {11935, kVegetables, "Catsup", "Catsup"},
+    {1116, kDairy, "Yogurt, plain, whole milk, 8 grams protein per 8 ounce",
+     "Yogurt, plain, whole milk"},
+    {7022, kSausages, "Frankfurter, beef, unheated", "Frankfurter, beef"},
+    {11944, kVegetables, "Pickle relish, hot dog", "Pickle relish, hot dog"},
+    {14148, kBeverages, "Carbonated beverage, cola", "Cola"},
+    {18372, kBaked, "Leavening agents, baking soda", "Baking soda"},
+    {11090, kVegetables, "Broccoli, raw", "Broccoli, raw"},
+    {9037, kFruits, "Avocados, raw, all commercial varieties", "Avocado, raw"},
+    {20121, kGrains, "Spaghetti, cooked, enriched, without added salt", "Spaghetti, ckd"},
+    // The plain everyday form and its variants, stand-ins and by-products
+    {21107, kFastFoods, "Fast foods, hamburger; single, regular patty; plain",
+     "Hamburger, single, plain"},
+    {18350, kBaked, "Rolls, hamburger or hotdog, plain", "Hamburger bun"},
+    {21228, kFastFoods, "McDONALD'S, Hamburger", "Hamburger, McDONALD'S"},
+    {36007, kRestaurant, "T.G.I. FRIDAY'S, French fries", "TGI Friday's fries"},
+    {16139, kLegumes,
+     "Soymilk, original and vanilla, with added calcium, vitamins A and D", "Soy milk"},
+    {43543, kDairy, "Milk, imitation, non-soy", "Milk, imitation, non-soy"},
+    {16107, kLegumes, "Sausage, meatless", "Sausage, meatless"},
+    {7063, kSausages, "Pork sausage, link/patty, unprepared", "Pork sausage"},
+    {18069, kBaked, "Bread, white, commercially prepared (includes soft bread crumbs)",
+     "Bread, white"},
+    {18035, kBaked, "Bread, Multi-Grain (includes whole-grain)", "Bread, Multi-Grain"},
+    {21224, kFastFoods, "Pizza, cheese topping, regular crust, frozen, cooked",
+     "Pizza, cheese, frz, ckd"},
+    {32012, kMeals, "Pizza rolls, frozen, unprepared", "Pizza rolls, frz"},
 };
 
-const uint32_t kNotCommonlyEaten[] = {11793, 1109, 1110, 15053, 9500, 9504,  18240, 6038,
-                                      28049, 7933, 7935, 21434, 7003, 15076, 20054};
+const uint32_t kNotCommonlyEaten[] = {11793, 1109,  1110,  15053, 9500,  9504, 18240,
+                                      6038,  28049, 7933,  7935,  21434, 7003, 15076,
+                                      20054, 11828, 11944, 21228, 36007, 7063};
 
 std::vector<TableFood> FixtureFoods() {
   std::vector<TableFood> foods;
@@ -189,6 +231,13 @@ TEST(SearchWords, LettersAndDigitsFoldedApostrophesWithinWordsDropped) {
       {"ready-to-eat (RTE)", {"ready", "to", "eat", "rte"}},
       {"'quoted' kid's'", {"quoted", "kids"}},
       {"Caf\x82 au lait", {"caf\x82", "au", "lait"}},  // code page 437 kept as it is
+      {"\x80"
+       "a va",
+       {"\x80"
+        "a",
+        "va"}},                                 // from the first byte above 127 on
+      {"T.G.I. FRIDAY'S", {"tgi", "fridays"}},  // the points of initials
+      {"Jr. Hamburger, 3.25%", {"jr", "hamburger", "3", "25"}},
       {"  , ; ", {}},
       {"", {}},
   };
@@ -205,11 +254,11 @@ TEST(FoodSearch, EveryTypedWordBeginsAWordOfTheDescriptionGroupOrName) {
       {"rabi", {}},  // inside a word, not at its start
       {"ched chee", {1009, 1168, 1260, 6038, 28049}},
       {"chee ched", {1009, 1168, 1260, 6038, 28049}},
-      {"kohlrabi salt with", {11242, 11793}},  // "with" begins "without" too
-      {"rstd", {5060, 5064}},                  // only in the names
-      {"snacks", {8510, 19400}},               // the group; one description says it too
-      {"legume", {16098, 16104}},              // the group alone
-      {"2 milkfat", {1077, 1079, 1211}},       // "2%", and the "25" of "3.25%"
+      {"kohlrabi salt with", {11242, 11793}},    // "with" begins "without" too
+      {"rstd", {5060, 5064}},                    // only in the names
+      {"snacks", {8510, 19400}},                 // the group; one description says it too
+      {"legume", {16098, 16104, 16107, 16139}},  // the group alone
+      {"2 milkfat", {1077, 1079, 1211}},         // "2%", and the "25" of "3.25%"
       {"1 milkfat", {1082}},
       {"campbell's", {6038}},
       {"kohlrabi eggplant", {}},
@@ -222,6 +271,83 @@ TEST(FoodSearch, EveryTypedWordBeginsAWordOfTheDescriptionGroupOrName) {
   for (const auto& [typed, ndbs] : cases) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(Sorted(Found(Fixture(), typed)), ndbs);
+  }
+}
+
+// How the words people type find the table's words: a plural or singular in every
+// English form, a synonym, a maker however written, one letter's slip forgiven (and
+// said, as the words searched).
+TEST(FoodSearch, PluralsSynonymsMakersAndSlipsFindTheFoodMeant) {
+  struct Case {
+    const char* typed;
+    uint32_t first;
+    const char* searched;
+  };
+  const Case cases[] = {
+      {"strawberry", 9316, ""},  // -ies
+      {"cherry", 9070, ""},
+      {"cherries", 9070, ""},
+      {"leaf", 11974, ""},    // -ves
+      {"potato", 11352, ""},  // -es
+      {"potatoes", 11352, ""},
+      {"eggs", 1123, ""},      // -s
+      {"ketchup", 11935, ""},  // the table's "catsup"
+      {"yoghurt", 1116, ""},
+      {"hot dog", 7022, ""},  // two words for the table's one
+      {"hot dogs", 7022, ""},
+      {"soda", 14148, ""},       // a carbonated beverage, not baking soda
+      {"soy milk", 16139, ""},   // the table's "soymilk"
+      {"mcdonalds", 21228, ""},  // makers
+      {"McDonald's", 21228, ""},
+      {"mc donalds", 21228, ""},
+      {"tgi fridays", 36007, ""},
+      {"T.G.I. Friday's", 36007, ""},
+      {"brocoli", 11090, "broccoli"},  // a letter left out
+      {"bananna", 9040, "banana"},     // one too many
+      {"avacado", 9037, "avocado"},    // one for another
+      {"spagetti", 20121, "spaghetti"},
+      {"bananas raww", 9040, "bananas raw"},  // the other words as typed
+      {"milk skin", 1085, "milk skim"},       // each word finds foods, together none
+      {"kohlrabi", 11241, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const FoodSearch search = SearchFoods(Fixture(), c.typed);
+    ASSERT_FALSE(search.Foods.empty());
+    EXPECT_EQ(Fixture().Foods[search.Foods[0]].Ndb, c.first);
+    EXPECT_EQ(search.Searched, c.searched);
+  }
+  // A plural finds the singular and the singular the plural, with each ending.
+  EXPECT_EQ(Sorted(Found(Fixture(), "potatoes")),
+            (std::vector<uint32_t>{6053, 11352, 11828}));
+  EXPECT_EQ(Sorted(Found(Fixture(), "potato")),
+            (std::vector<uint32_t>{6053, 11352, 11828}));
+  EXPECT_EQ(Sorted(Found(Fixture(), "strawberry")), (std::vector<uint32_t>{9316, 14350}));
+  // Nothing is forgiven in a word that finds something, in a short word, or beyond
+  // one letter; nothing found is nothing searched.
+  for (const char* typed : {"kohlr", "pez", "brokoly", "xqzvw"}) {
+    SCOPED_TRACE(typed);
+    const FoodSearch search = SearchFoods(Fixture(), typed);
+    EXPECT_EQ(search.Searched, "");
+    if (std::string(typed) != "kohlr") EXPECT_TRUE(search.Foods.empty());
+  }
+}
+
+TEST(FoodSearch, AMakersFoodIsKnownHoweverTheMakerIsWritten) {
+  const std::pair<const char*, bool> cases[] = {
+      {"KEEBLER, Cheese & Cheddar Sandwich Crackers", true},
+      {"CAMPBELL'S CHUNKY Soups, Italian Sausage & Peppers Soup", true},
+      {"McDONALD'S, Hamburger", true},
+      {"T.G.I. FRIDAY'S, French fries", true},
+      {"V8 SPLASH Smoothies, Peach Mango", true},  // two capitals are enough
+      {"Cheese, cheddar", false},
+      {"Vitasoy USA, Vitasoy Organic Creamy Original Soymilk", false},
+      {"A cheese", false},
+      {"", false},
+  };
+  for (const auto& [description, maker] : cases) {
+    SCOPED_TRACE(description);
+    EXPECT_EQ(IsMakersFood(description), maker);
   }
 }
 
@@ -279,6 +405,48 @@ const FirstResult kEverydayFirstResults[] = {
     {"olive oil", 4053},     // Oil, olive, salad or cooking
 };
 
+// Everyday searches on the shipped table whose first result must be one a person
+// would take (its description matching the pattern): the plain everyday form before
+// variants, stand-ins and by-products, the words people type, makers, slips.
+struct Acceptable {
+  const char* typed;
+  const char* description;  // a pattern (ECMAScript)
+};
+const Acceptable kEverydayAcceptable[] = {
+    {"sausage", "^(Sausage|Pork sausage), (?!meatless)"},  // not the meatless one
+    {"pizza", "^Pizza, cheese topping"},                   // not pizza rolls
+    {"hamburger", "^Fast foods, hamburger"},               // not the bun
+    {"soy milk", "^Soymilk"},                              // not a non-soy imitation
+    {"bread", "^Bread, white"},                            // not multigrain
+    {"strawberry", "^Strawberries, raw"},
+    {"cherry", "^Cherries, sweet, raw"},
+    {"potatoes", "^Potato, flesh and skin, raw"},
+    {"ketchup", "^Catsup"},
+    {"yoghurt", "^Yogurt, plain"},
+    {"hot dog", "^Frankfurter, "},
+    {"soda", "^Carbonated beverage, "},
+    {"brocoli", "^Broccoli, raw"},
+    {"bananna", "^Bananas, raw"},
+    {"avacado", "^Avocados, raw"},
+    {"spagetti", "^Spaghetti, "},
+    {"mcdonalds", "^McDONALD'S, "},
+    {"tgi fridays", "^T\\.G\\.I\\. FRIDAY'S, "},
+    {"kfc", "^KENTUCKY FRIED CHICKEN, "},
+    {"aubergine", "^Eggplant, raw"},
+    {"crisps", "^Snacks, potato chips"},
+    {"chocolate milk", "^Milk, chocolate"},  // not milk chocolate
+    {"coffee", "^Coffee, brewed"},
+    {"tea", "^Tea, black, brewed"},
+    {"beer", "^Alcoholic beverage, beer, regular"},
+    {"cheddar", "^Cheese, cheddar"},
+    {"mince", "^Beef, ground"},
+    {"sugar", "^Sugars, granulated"},
+    {"walnuts", "^Nuts, walnuts"},  // not walnut oil
+    {"olives", "^Olives, "},
+    {"steak", "^Beef, .*steak"},  // not steak sauce
+    {"kiwi", "^Kiwifruit"},
+};
+
 void ExpectFirstResults(const FoodIndex& index, std::span<const FirstResult> cases) {
   for (const FirstResult& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -301,6 +469,7 @@ TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
   const Case cases[] = {
       {"a word begun, not whole", "pea", 11304, 9252},
       {"a typed word whole with its plural", "apple", 9003, 9019},
+      {"a typed word whole with its -es plural", "potato", 11828, 6053},
       {"the first word typed", "apple", 9003, 18240},
       {"the name's first word typed", "beer", 14006, 7003},  // not "Beerwurst"
       {"a commonly eaten food", "salmon", 15087, 15076},
@@ -330,6 +499,93 @@ TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
   }
 }
 
+// Each ranking rule decides before the next: two foods alike to both rules' left, the
+// first told first by one rule and second by the next. (Two pairs cannot disagree so:
+// a food only begun is never the one a synonym names, and "reversed" needs two words
+// where synonyms name a food only for one.)
+TEST(FoodSearch, EachRankingRuleDecidesBeforeTheNext) {
+  struct Food {
+    uint32_t ndb;
+    const char* group;
+    const char* description;
+    bool common = true;
+  };
+  struct Case {
+    const char* rules;
+    const char* typed;
+    Food before, after;
+  };
+  const Case cases[] = {
+      {"found only in the group, only begun",
+       "cheese dair",
+       {1, kFastFoods, "Cheeseburger, dairy-free"},
+       {2, kDairy, "Cheese, cheddar"}},
+      {"reversed, head",
+       "chocolate milk",
+       {1, kBeverages, "Drink, with chocolate, milk added"},
+       {2, kSweets, "Candies, milk chocolate"}},
+      {"head, stand-in",
+       "bacon",
+       {1, kLegumes, "Bacon, meatless"},
+       {2, kPork, "Pork, cured, bacon"}},
+      {"stand-in, head's other words",
+       "bacon",
+       {2, kPork, "Bacon bits, pork"},
+       {1, kLegumes, "Bacon, meatless"}},
+      {"head's other words, commonly eaten",
+       "pizza",
+       {1, kFastFoods, "Pizza, cheese", false},
+       {2, kMeals, "Pizza rolls"}},
+      {"commonly eaten, side group",
+       "salami",
+       {2, kSausages, "Salami, beef"},
+       {1, kPoultry, "Salami, turkey", false}},
+      {"side group, maker",
+       "salami",
+       {2, kPoultry, "KRAFT, Salami, beef"},
+       {1, kSausages, "Meat, salami, beef"}},
+      {"maker, cooked",
+       "crackers",
+       {2, kBaked, "Snack, crackers, cheese, baked"},
+       {1, kBaked, "KEEBLER, Crackers, cheese"}},
+      {"cooked, plain",
+       "carrots",
+       {2, kVegetables, "Carrots, baby"},
+       {1, kVegetables, "Carrots, whole, frozen"}},
+      {"plain, skipped",
+       "carrot juice",
+       {2, kVegetables, "Carrot, fresh, juice"},
+       {1, kVegetables, "Carrot, juice, bottled"}},
+      {"skipped, parts",
+       "carrot juice",
+       {2, kVegetables, "Carrot juice, bottled, sweetened, light"},
+       {1, kVegetables, "Carrot, orange juice"}},
+      {"parts, other words",
+       "carrots",
+       {2, kVegetables, "Carrots, baby sweet orange"},
+       {1, kVegetables, "Carrots, baby, sweet"}},
+      {"other words, NDB number",
+       "carrots",
+       {2, kVegetables, "Carrots, baby"},
+       {1, kVegetables, "Carrots, baby sweet"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rules);
+    std::vector<TableFood> foods;
+    for (const Food& f : {c.before, c.after}) {
+      TableFood food;
+      food.Ndb = f.ndb;
+      food.Flags = f.common ? kCommonlyEatenFood : 0;
+      food.Description = f.description;
+      food.Group = f.group;
+      food.Record.Name = std::string(f.description);
+      foods.push_back(std::move(food));
+    }
+    const FoodIndex index = BuildFoodIndex(std::move(foods));
+    EXPECT_EQ(Found(index, c.typed), (std::vector<uint32_t>{c.before.ndb, c.after.ndb}));
+  }
+}
+
 TEST(FoodSearch, FoodsFoundOnlyByTheirGroupComeLast) {
   // "egg" finds every food of the dairy and egg group, most of them by the group alone.
   const FoodIndex& index = Fixture();
@@ -347,18 +603,56 @@ TEST(FoodSearch, FoodsFoundOnlyByTheirGroupComeLast) {
   EXPECT_TRUE(std::is_sorted(inText.begin(), inText.end(), std::greater<bool>()));
 }
 
+// The food table the build made, indexed once; nullptr when there is none.
+const FoodIndex* ShippedTable() {
+  static const std::optional<FoodIndex> index = []() -> std::optional<FoodIndex> {
+    std::ifstream in(MENUTROVE_BINARY_DIR "/data/" + std::string(kFoodTableFileName),
+                     std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    FoodTableRead read = DecodeFoodTable(bytes);
+    EXPECT_EQ(read.Fault, FoodTableFault::kNone);
+    EXPECT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
+    return BuildFoodIndex(std::move(read.Foods));
+  }();
+  return index ? &*index : nullptr;
+}
+
 TEST(FoodSearch, TheShippedTableRanksLikeTheFixture) {
-  std::ifstream in(MENUTROVE_BINARY_DIR "/data/" + std::string(kFoodTableFileName),
-                   std::ios::binary);
-  if (!in) GTEST_SKIP() << "the build has not made the food table";
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  FoodTableRead read = DecodeFoodTable(bytes);
-  ASSERT_EQ(read.Fault, FoodTableFault::kNone);
-  ASSERT_EQ(static_cast<int>(read.Foods.size()), kUsdaTableFoods);
-  const FoodIndex index = BuildFoodIndex(std::move(read.Foods));
+  const FoodIndex* shipped = ShippedTable();
+  if (!shipped) GTEST_SKIP() << "the build has not made the food table";
+  const FoodIndex& index = *shipped;
   ExpectFirstResults(index, kFirstResults);
   ExpectFirstResults(index, kEverydayFirstResults);
+  for (const Acceptable& c : kEverydayAcceptable) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<int> found = SearchFoods(index, c.typed).Foods;
+    ASSERT_FALSE(found.empty());
+    const std::string& first = index.Foods[found[0]].Description;
+    EXPECT_TRUE(std::regex_search(first, std::regex(c.description))) << first;
+  }
+}
+
+// The synonym table's wordings are the shipped table's words: each finds foods, and so
+// does what a person types for it.
+TEST(FoodSearch, EverySynonymFindsFoodsOfTheShippedTable) {
+  const FoodIndex* index = ShippedTable();
+  if (!index) GTEST_SKIP() << "the build has not made the food table";
+  for (const FoodSynonym& synonym : FoodSynonyms()) {
+    SCOPED_TRACE(std::string(synonym.Typed) + " / " + std::string(synonym.Table));
+    EXPECT_FALSE(SearchFoods(*index, synonym.Typed).Foods.empty());
+    for (const std::string& word : SearchWords(synonym.Table)) {
+      SCOPED_TRACE(word);
+      const auto has = [&](const std::string& w) {
+        return std::binary_search(index->Words.begin(), index->Words.end(), w);
+      };
+      const std::string stem = word.substr(0, word.size() - 1);
+      EXPECT_TRUE(has(word) || has(word + "s") || has(word + "es") ||
+                  (word.ends_with('y') && has(stem + "ies")) ||
+                  (word.ends_with('s') && has(stem)));
+    }
+  }
 }
 
 }  // namespace

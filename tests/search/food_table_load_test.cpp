@@ -78,6 +78,15 @@ TEST_F(FoodTableLoadTest, AMissingOrDamagedFileIsAProblemNeverAnError) {
     EXPECT_FALSE(load.Index);
     EXPECT_EQ(load.Problem, c.problem);
   }
+  // A file far larger than a table is refused before it is read: a whole table with
+  // (sparse) bytes after it, past 64 MB, is not one.
+  std::filesystem::remove(InData());
+  ScratchDirectory::WriteFile(InData(), good);
+  std::filesystem::resize_file(InData(), (64u << 20) + 1);
+  EXPECT_EQ(LoadFoodTable().Problem, "usdasr26.tbl is not a food table.");
+  std::filesystem::resize_file(InData(), 64u << 20);
+  EXPECT_EQ(LoadFoodTable().Problem,
+            "usdasr26.tbl is damaged: bytes follow its last food.");
   std::filesystem::remove(InData());
   std::filesystem::create_directory(InData());
   EXPECT_EQ(LoadFoodTable().Problem, "usdasr26.tbl, the food table, cannot be read.");

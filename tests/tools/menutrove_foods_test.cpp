@@ -636,6 +636,11 @@ TEST_F(FoodsTool, FindListsTheTablesMatchesBestFirst) {
   }
   run = Tool("find banana");
   EXPECT_EQ(run.out.substr(0, 7), "09040  ");  // as pick lists write the number
+  run = Tool("find kohlrabbi raw");            // a slip forgiven, said on standard error
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, rawLine);
+  EXPECT_EQ(run.err,
+            "menutrove-foods: searched \"kohlrabi raw\" for \"kohlrabbi raw\"\n");
 }
 
 TEST_F(FoodsTool, FindSaysWhenNothingMatchesOrThereIsNoTable) {

@@ -1,5 +1,6 @@
 #include "tools/tables/usda_measures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -118,8 +119,8 @@ std::optional<std::string> SeqFault(double seq, std::string_view text) {
 
 }  // namespace
 
-std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError& error) {
-  FirstMeasures first;
+std::optional<FoodMeasures> ReadMeasures(std::string_view text, TextError& error) {
+  FoodMeasures measures;
   const bool read = ForEachUsdaLine(text, [&](const std::vector<std::string>& fields,
                                               int line) {
     if (fields.size() != 7) {
@@ -139,15 +140,19 @@ std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError&
       return false;
     }
     UsdaMeasure measure{static_cast<int>(*seq), *amount, fields[3], *grams};
-    const auto [at, fresh] = first.try_emplace(fields[0], measure);
-    if (!fresh && measure.seq < at->second.seq) at->second = std::move(measure);
+    measures[fields[0]].push_back(std::move(measure));
     return true;
   });
   if (!read) return std::nullopt;
-  return first;
+  for (auto& [ndb, food] : measures) {
+    std::stable_sort(
+        food.begin(), food.end(),
+        [](const UsdaMeasure& a, const UsdaMeasure& b) { return a.seq < b.seq; });
+  }
+  return measures;
 }
 
-std::string ServingText(const UsdaMeasure& measure) {
+std::optional<std::string> ServingText(const UsdaMeasure& measure) {
   const std::string amount = AmountText(measure.amount) + " ";
   const std::string weight =
       "=" + ShortestDecimal(measure.grams, [&](double x) { return x == measure.grams; }) +
@@ -168,8 +173,8 @@ std::string ServingText(const UsdaMeasure& measure) {
     }
   }
   std::string text = Joined(parts);
-  const size_t room =
-      kServingCapacity - std::min(kServingCapacity, amount.size() + weight.size());
+  if (amount.size() + weight.size() >= kServingCapacity) return std::nullopt;
+  const size_t room = kServingCapacity - amount.size() - weight.size();
   if (text.size() > room) text.resize(room);
   return amount + text + weight;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/tables/csv_text.h"
 
@@ -17,11 +18,11 @@ struct UsdaMeasure {
   double grams = 0;
 };
 
-// The first measure (lowest Seq) of every food that has one, by NDB number. Nothing,
-// with the line, for a line without the seven fields or with a Seq, Amount or Gm_Wgt
-// that is not a number above 0.
-using FirstMeasures = std::map<std::string, UsdaMeasure, std::less<>>;
-std::optional<FirstMeasures> ReadFirstMeasures(std::string_view text, TextError& error);
+// The measures of every food that has one, by NDB number, each food's in Seq order.
+// Nothing, with the line, for a line without the seven fields or with a Seq, Amount or
+// Gm_Wgt that is not a number above 0.
+using FoodMeasures = std::map<std::string, std::vector<UsdaMeasure>, std::less<>>;
+std::optional<FoodMeasures> ReadMeasures(std::string_view text, TextError& error);
 
 // The serving of a food without household measures.
 inline constexpr std::string_view kHundredGrams = "100 g=100 g.";
@@ -32,5 +33,6 @@ inline constexpr std::string_view kHundredGrams = "100 g=100 g.";
 // measure is written with single blanks, without commas, tablespoon and teaspoon as
 // tbsp and tsp. When that is too long, remarks in parentheses go first, then words from
 // the end (and a word like "with" or "or" left hanging there), down to the measure's
-// first word, which is cut as a last resort.
-std::string ServingText(const UsdaMeasure& measure);
+// first word, which is cut as a last resort. Nothing when the amount and the weight
+// alone leave no room for the measure (an amount of 1e29 cannot be written in 25).
+std::optional<std::string> ServingText(const UsdaMeasure& measure);

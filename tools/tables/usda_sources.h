@@ -32,5 +32,5 @@ std::optional<SourceFault> UnwholeSource(const UsdaSources& sources);
 // FOOD_DES.txt, or a food's second row there; a food of
 // FOOD_DES.txt without its row in ABBREV.txt; a measure in WEIGHT.txt of a food that
 // FOOD_DES.txt does not describe, or a food's Seq given twice. The files are taken to
-// have passed their readers (ReadFoodDescriptions, ReadFoodGroups, ReadFirstMeasures).
+// have passed their readers (ReadFoodDescriptions, ReadFoodGroups, ReadMeasures).
 std::optional<SourceFault> SourcesDisagreement(const UsdaSources& sources);

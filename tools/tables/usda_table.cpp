@@ -15,14 +15,21 @@ std::map<std::string, const UsdaFood*> ByNumber(const std::vector<UsdaFood>& foo
 
 }  // namespace
 
-TableServing ServingOfMeasure(const FirstMeasures& measures, const std::string& ndb) {
-  const auto measure = measures.find(ndb);
-  if (measure == measures.end()) return {std::string(kHundredGrams), 100};
-  return {ServingText(measure->second), measure->second.grams};
+TableServings ServingsOfFood(const std::string& ndb, const FoodMeasures& measures,
+                             const AbbrevTable& rows, const UsdaFood* library) {
+  static const std::vector<UsdaMeasure> kNone;
+  const auto found = measures.find(ndb);
+  const std::vector<UsdaMeasure>& own = found == measures.end() ? kNone : found->second;
+  if (library) return ServingsAfter({library->serving, library->grams}, own);
+  const auto row = rows.find(ndb);
+  const int kcalColumn = kSourceFields[0].column;  // Energ_Kcal
+  const double kcal =
+      row == rows.end() ? 0 : ParseDecimal(row->second[kcalColumn - 1]).value_or(0);
+  return ServingsOfMeasures(own, kcal);
 }
 
 std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& descriptions,
-                                 const FirstMeasures& measures,
+                                 const FoodMeasures& measures, const AbbrevTable& rows,
                                  const std::vector<UsdaFood>& libraryFoods) {
   const auto library = ByNumber(libraryFoods);
   std::vector<NameRequest> requests;
@@ -39,12 +46,13 @@ std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& description
       picks.push_back(*shipped->second);
       continue;
     }
-    const TableServing serving = ServingOfMeasure(measures, ndb);
+    const TableServings servings = ServingsOfFood(ndb, measures, rows, nullptr);
+    const TableMeasure& serving = servings.measures[servings.chosen];
     UsdaFood pick;
     pick.ndb = ndb;
     pick.name = names[i];
-    pick.serving = serving.text;
-    pick.grams = serving.grams;
+    pick.serving = serving.Serving;
+    pick.grams = serving.Grams;
     pick.animal = IsAnimalFood(descriptions[i].group, ndb);
     picks.push_back(std::move(pick));
   }
@@ -53,7 +61,7 @@ std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& description
 
 std::optional<std::vector<TableFood>> TableFoods(
     const std::vector<UsdaDescription>& descriptions, const FoodGroups& groups,
-    const FirstMeasures& measures, const AbbrevTable& rows,
+    const FoodMeasures& measures, const AbbrevTable& rows,
     const std::vector<UsdaFood>& libraryFoods, std::string& error) {
   std::map<std::string, const UsdaFood*> library;
   for (const UsdaFood& food : libraryFoods) {
@@ -71,7 +79,8 @@ std::optional<std::vector<TableFood>> TableFoods(
       return std::nullopt;
     }
   }
-  const std::vector<UsdaFood> picks = TablePicks(descriptions, measures, libraryFoods);
+  const std::vector<UsdaFood> picks =
+      TablePicks(descriptions, measures, rows, libraryFoods);
   std::vector<TableFood> foods;
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const UsdaDescription& description = descriptions[i];
@@ -85,7 +94,13 @@ std::optional<std::vector<TableFood>> TableFoods(
     food.Flags = description.survey ? kCommonlyEatenFood : 0;
     food.Description = description.longDescription;
     food.Group = group->second;
-    if (library.contains(description.ndb)) {
+    const auto shipped = library.find(description.ndb);
+    const TableServings servings =
+        ServingsOfFood(description.ndb, measures, rows,
+                       shipped == library.end() ? nullptr : shipped->second);
+    food.Measures = servings.measures;
+    food.Measure = static_cast<uint8_t>(servings.chosen);
+    if (shipped != library.end()) {
       food.Record = FoodFileRecord(picks[i]);
     } else {
       const auto row = rows.find(description.ndb);

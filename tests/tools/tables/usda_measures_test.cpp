@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +19,8 @@ struct ServingCase {
 void ExpectServings(std::initializer_list<ServingCase> cases) {
   for (const ServingCase& c : cases) {
     SCOPED_TRACE(c.serving);
-    const std::string serving = ServingText({1, c.amount, c.description, c.grams});
+    const std::string serving =
+        ServingText({1, c.amount, c.description, c.grams}).value_or("(none)");
     EXPECT_EQ(serving, c.serving);
     EXPECT_LE(serving.size(), 25u);
   }
@@ -72,7 +75,23 @@ TEST(ServingText, ALongMeasureLosesItsLeastTellingWordsFirst) {
   });
 }
 
-TEST(FirstMeasures, TakesEachFoodsLowestSeq) {
+// An amount or a weight so long that no word of the measure would fit is no serving
+// text at all, never one of more than 25 characters.
+TEST(ServingText, AnAmountOrWeightTooLongToWriteGivesNone) {
+  const UsdaMeasure cases[] = {
+      {1, 1.2345678901234568e+29, "cup", 1},
+      {1, 1, "cup", 1.2345678901234568e+29},
+      {1, 12345678.5, "cup", 12345678.25},
+  };
+  for (const UsdaMeasure& c : cases) {
+    SCOPED_TRACE(c.amount);
+    EXPECT_EQ(ServingText(c), std::nullopt);
+  }
+  // Long figures that still leave the measure room are written whole.
+  EXPECT_EQ(ServingText({1, 1234567, "cup", 1234567.25}), "1234567 cup=1234567.25 g.");
+}
+
+TEST(Measures, KeepsEachFoodsInSeqOrder) {
   const std::string weight =
       "~01001~^2^1^~tbsp~^14.2^^\r\n"
       "~01001~^1^1^~pat (1\" sq, 1/3\" high)~^5.0^^\r\n"
@@ -80,18 +99,21 @@ TEST(FirstMeasures, TakesEachFoodsLowestSeq) {
       "\r\n"
       "~11124~^1^.5^~cup chopped~^64^8^0.5\r\n";
   TextError error;
-  const auto first = ReadFirstMeasures(weight, error);
-  ASSERT_TRUE(first) << error.line << ": " << error.message;
-  ASSERT_EQ(first->size(), 2u);
-  const UsdaMeasure& butter = first->at("01001");
-  EXPECT_EQ(butter.seq, 1);
-  EXPECT_EQ(butter.amount, 1);
-  EXPECT_EQ(butter.description, "pat (1\" sq, 1/3\" high)");
-  EXPECT_EQ(butter.grams, 5);
-  EXPECT_EQ(ServingText(first->at("11124")), "1/2 cup chopped=64 g.");
+  const auto measures = ReadMeasures(weight, error);
+  ASSERT_TRUE(measures) << error.line << ": " << error.message;
+  ASSERT_EQ(measures->size(), 2u);
+  const std::vector<UsdaMeasure>& butter = measures->at("01001");
+  ASSERT_EQ(butter.size(), 3u);
+  EXPECT_EQ(butter[0].seq, 1);
+  EXPECT_EQ(butter[0].amount, 1);
+  EXPECT_EQ(butter[0].description, "pat (1\" sq, 1/3\" high)");
+  EXPECT_EQ(butter[0].grams, 5);
+  EXPECT_EQ(butter[1].description, "tbsp");
+  EXPECT_EQ(butter[2].description, "cup");
+  EXPECT_EQ(ServingText(measures->at("11124").at(0)), "1/2 cup chopped=64 g.");
 }
 
-TEST(FirstMeasures, ReportsTheLineOfABadMeasure) {
+TEST(Measures, ReportsTheLineOfABadMeasure) {
   const std::string good = "~01001~^1^1^~tbsp~^14.2^^\r\n";
   for (const char* bad :
        {"~01001~^1^1^~tbsp~^14.2\r\n", "~01001~^x^1^~tbsp~^14.2^^\r\n",
@@ -100,7 +122,7 @@ TEST(FirstMeasures, ReportsTheLineOfABadMeasure) {
         "~01002~^99999999999^1^~tbsp~^14.2^^\r\n", "~01002~^1e999^1^~tbsp~^14.2^^\r\n"}) {
     SCOPED_TRACE(bad);
     TextError error;
-    EXPECT_FALSE(ReadFirstMeasures(good + bad, error));
+    EXPECT_FALSE(ReadMeasures(good + bad, error));
     EXPECT_EQ(error.line, 2);
   }
 }
