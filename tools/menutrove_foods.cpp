@@ -5,14 +5,17 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/food_units.h"
 #include "core/nutrients.h"
 #include "core/real48.h"
 #include "core/store.h"
@@ -23,6 +26,7 @@
 #include "records/food_file.h"
 #include "records/food_record.h"
 #include "records/goals_file.h"
+#include "records/intake_choice_file.h"
 #include "records/saved_diet.h"
 #include "records/sort_key.h"
 #include "records/today_file.h"
@@ -201,13 +205,22 @@ void ListGoals(const std::vector<std::string>& args) {
     Fail(args[0] + ": " + std::to_string(bytes.size()) + " bytes; a goals file holds " +
          std::to_string(kNutrientCount) + " values of 6 bytes");
   }
+  // The person's choice beside the goals file says which units the goals are in.
+  Store person;
+  std::ifstream choice(args[0] + ".ref", std::ios::binary);
+  if (choice) {
+    std::ostringstream text;
+    text << choice.rdbuf();
+    if (const auto read = DecodeIntakeChoice(text.str()))
+      person.Standard = read->standard;
+  }
   std::string out;
   for (int j = 1; j <= kNutrientCount; ++j) {
     std::string name(NutrientNames[j]);
     name.resize(13, ' ');
     out += RightAligned(std::to_string(j), 2) + "  " + name +
            RightAligned(Real48Text((*goals)[j]), 12) + " " +
-           Cp437ToUtf8(NutrientUnits[j]) + "\n";
+           Cp437ToUtf8(NutrientUnit(person, j)) + "\n";
   }
   Print(out);
 }

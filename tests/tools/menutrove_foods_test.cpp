@@ -251,6 +251,20 @@ TEST_F(FoodsTool, ListsAGoalsFile) {
   EXPECT_EQ(got[15], "16  Sodium               3000 mg");
   EXPECT_EQ(got[21], "22  Vitamin E              33 \xCE\xB1TE");
 
+  // A person on today's intakes (the choice beside the goals file): today's units.
+  Put("JohnSmit.ref",
+      "Menutrove intake choice 1\r\nstandard DRI\r\nage 40\r\nsex M\r\npregnant N\r\n"
+      "nursing N\r\nsmoker N\r\n");
+  run = Tool("list-goals JohnSmit");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find(" 8  Vitamin A              12 \xC2\xB5g RAE\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("15  Folacin              22.5 \xC2\xB5g DFE\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("22  Vitamin E              33 mg \xCE\xB1-toc\n"),
+            std::string::npos);
+
   Put("Short", goals.substr(0, 131));
   run = Tool("list-goals Short");
   EXPECT_EQ(run.code, 1);
