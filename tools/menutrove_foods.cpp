@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -207,12 +206,17 @@ void ListGoals(const std::vector<std::string>& args) {
   }
   // The person's choice beside the goals file says which units the goals are in.
   Store person;
-  std::ifstream choice(args[0] + ".ref", std::ios::binary);
-  if (choice) {
-    std::ostringstream text;
-    text << choice.rdbuf();
-    if (const auto read = DecodeIntakeChoice(text.str()))
-      person.Standard = read->standard;
+  if (std::optional<InFile> choice = InFile::OpenPath(args[0] + ".ref")) {
+    try {
+      const std::optional<FileBytes> text = choice->ReadWhole(4096);
+      if (text && text->Whole()) {
+        const auto read = DecodeIntakeChoice(std::string_view(
+            reinterpret_cast<const char*>(text->Bytes.data()), text->Bytes.size()));
+        if (read) person.Standard = read->standard;
+      }
+    } catch (const FatalError&) {
+      // An unreadable choice file lists the goals in the 1989 units.
+    }
   }
   std::string out;
   for (int j = 1; j <= kNutrientCount; ++j) {
