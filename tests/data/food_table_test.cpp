@@ -283,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Every fruit salad is canned: the syrup is what tells them apart.
         WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
         WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
-        WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"}),
+        WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"},
+        WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -755,6 +755,11 @@ std::vector<Part> PartsOf(std::string_view description,
     if (k > 0) part.compact = ReplaceWords(part.compact, kPartCompactWords, false);
     if (k == 0) {
       part.text = FittedHead(part.text);
+      // A soup said condensed, or named for its kind ("Cream of Chicken"), is one: in
+      // compact words, a product's soup may leave out the word.
+      const std::vector<std::string> words = WordsOf(part.compact);
+      if (words.size() >= 3 && words.back() == "Soup" && IsProductName(words))
+        part.compact.resize(part.compact.size() - std::string_view(" Soup").size());
       part.compact = FittedHead(part.compact);
     }
     part.key = Lower(part.text);
