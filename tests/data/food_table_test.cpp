@@ -284,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
         WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
         WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"},
-        WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."}),
+        WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."},
+        WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -576,6 +576,16 @@ std::string FittedHead(const std::string& text) {
         "wafers", "pretzels", "burger"}) {
     dish = dish || Lower(words.back()) == kind;
   }
+  // A sauce after "with" is the phrase's: "Chicken Enchilada with Ancho Sauce" is the
+  // enchilada.
+  const bool sauce = Lower(words.back()) == "sauce" || Lower(words.back()) == "gravy";
+  if (sauce && product && phrase == joins && phrase - words.begin() >= 2 &&
+      phrase != words.end() - 1) {
+    std::string fitted;
+    for (auto w = words.begin(); w != phrase; ++w)
+      fitted += (fitted.empty() ? "" : " ") + *w;
+    if (fitted.size() <= kNameCapacity) return fitted;
+  }
   if (dish && words.size() >= 3 &&
       (joins == words.end() - 1 || (product && phrase == joins))) {
     const std::string last = words.back();
