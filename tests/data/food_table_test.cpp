@@ -285,7 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
         WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"},
         WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."},
-        WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"}),
+        WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"},
+        WrongName{"07907", "USDA Commodity, frz, raw", "Pork sausage, frz, raw"},
+        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

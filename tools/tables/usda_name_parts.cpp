@@ -688,7 +688,20 @@ std::vector<Part> PartsOf(std::string_view description,
   if (raw.empty()) raw.push_back({"Food", false});
   // A class head gives way to the part after it, and tells little after the others
   // ("Fast foods, brownie" is Brownie, and "Brownie, fast foods" beside the baked one).
+  // "USDA Commodity" says who bought the food, not what it is: it tells little, after
+  // the food ("USDA Commodity, pork sausage, ..." is pork sausage).
   std::vector<RawPart> classes;
+  for (std::string_view buyer : {"USDA Commodity Food", "USDA Commodity"}) {
+    if (raw.size() < 2 || raw[0].remark || !raw[0].text.starts_with(buyer)) continue;
+    const std::string rest = Tidy(std::string_view(raw[0].text).substr(buyer.size()));
+    if (rest.empty()) {
+      raw.erase(raw.begin());
+    } else {
+      raw[0].text = Capitalized(rest);
+    }
+    classes.push_back({"USDA Commodity", true});
+    break;
+  }
   while (raw.size() > 1 && !raw[0].remark && !raw[1].remark &&
          (IsClassHead(raw[0].text) || SaysTheHead(raw[0].text, raw[1].text))) {
     if (IsClassHead(raw[0].text)) classes.push_back({Lower(raw[0].text), true});
