@@ -114,9 +114,7 @@ void RunUtilityMenu(Store& store, Console& con) {
 }
 
 bool QuitProgram(Store& store, Console& con) {
-  store.ScratchFlag = std::any_of(store.TestDiet.begin() + 1,
-                                  store.TestDiet.begin() + 1 + store.FoodCount,
-                                  [](double servings) { return servings > 0; });
+  store.ScratchFlag = TestDietHasServings(store);
   if (store.ScratchFlag) {
     con.ClearScreen();
     AskQuestion(con, store, "Do you want to save your test diet?");

@@ -5,6 +5,7 @@
 
 #include "builder/limits_screen.h"
 #include "builder/pivot_step.h"
+#include "builder/search_screen.h"
 #include "console/menus.h"
 #include "console/parse_amount.h"
 #include "console/primitives.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr int kTypedLength = 25;
 
-// 7.1: asked on a cleared screen until the answer is greater than 0.
+// The general limit for every food, asked on a cleared screen until the answer is greater
+// than 0.
 double AskGeneralLimit(Store& store, Console& con) {
   for (;;) {
     con.ClearScreen();
@@ -31,7 +33,8 @@ double AskGeneralLimit(Store& store, Console& con) {
   }
 }
 
-// 8: true for a retry, false to return to the main menu.
+// A programme no diet can meet: the short nutrients, then true for a retry, false to
+// return to the main menu.
 bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
                      const std::vector<int>& shortRows) {
   con.ClearScreen();
@@ -41,11 +44,8 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   TabTo(con, 10);
   con.WriteLn("with the limits you have chosen.");
   FrameScreenContent(con, kStyleReverseBright);
-  // A key typed ahead is thrown away, both halves of an extended one.
-  if (con.KeyPressed()) {
-    store.LastKey = con.ReadKey();
-    if (store.LastKey == 0) store.LastExtKey = con.ReadKey();
-  }
+  // A key typed ahead is thrown away.
+  if (con.KeyPressed()) con.ReadKeyCode();
   con.Delay(2000);
   con.GotoXY(5, 14);
   con.WriteLn("You need to provide more:");
@@ -70,7 +70,6 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   return store.LastKey == 'R';
 }
 
-// 9.
 double AskSodiumRule(Store& store, Console& con) {
   con.GotoXY(10, 10);
   con.WriteLn("Select sodium rule");
@@ -85,7 +84,6 @@ double AskSodiumRule(Store& store, Console& con) {
   return SodiumFactorFor(store.LastKey);
 }
 
-// 10.
 void ShowSearchNotice(Console& con) {
   con.ClearScreen();
   con.GotoXY(44, 10);
@@ -103,12 +101,6 @@ void ClearProgramDiet(Store& store) {
 
 }  // namespace
 
-bool HasTestDiet(const Store& store) {
-  for (int i = 1; i <= store.FoodCount; ++i)
-    if (store.TestDiet[i] > 0) return true;
-  return false;
-}
-
 void ShuffleScanOrder(BuilderRun& run, Random& random) {
   const int n = run.Tableau.N();
   for (int i = 1; i <= n; ++i) run.ScanOrder[i] = i;
@@ -124,14 +116,12 @@ double SodiumFactorFor(char key) {
 
 void CarryIntoTestDiet(Store& store) {
   for (int i = 1; i <= store.FoodCount; ++i) {
-    if (store.ProgramDiet[i] > kCarriedServings)
-      store.TestDiet[i] += store.ProgramDiet[i];
+    if (IsChosen(store.ProgramDiet[i])) store.TestDiet[i] += store.ProgramDiet[i];
     store.ProgramDiet[i] = 0;
   }
 }
 
 void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
-  // 11-13.
   run.StartMinutes = MinutesOfDay(con.Now());
   con.Randomize();
   run.RoundRobinPosition = 0;
@@ -139,10 +129,9 @@ void SearchProgramDiet(BuilderRun& run, Store& store, Console& con) {
   run.PivotCount = 0;
   run.EnteringColumn = kNoColumnChosen;
   run.CalorieNoticePending = true;
-  // 14-15.
   while (PivotStep(run, store, con)) {
   }
-  DrawSearchScreen(run, store, con);
+  DrawSearchScreen(run.Screen, store, con);
   ExtractProgramDiet(run.Tableau, store);
 }
 
@@ -153,8 +142,8 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer) {
 void BuildProgramDiet(Store& store, Console& con, Printer& printer,
                       TableauStorage& storage) {
   const int n = store.FoodCount;
-  // 1-2. The run, with its tableau, lives until step 19 or the shortfall's 'Q'; leaving
-  // any other way (the run ending with an error) gives the storage back too.
+  // The run, with its tableau, lives until the review is done or the shortfall's 'Q';
+  // leaving any other way (the run ending with an error) gives the storage back too.
   con.ClearScreen();
   con.GotoXY(10, 10);
   con.WriteLn("Bear with me--initializing");
@@ -166,8 +155,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
   for (int i = 1; i <= n; ++i) run->ScanOrder[i] = i;
   CursorOn(con);
 
-  // 3-6.
-  if (HasTestDiet(store)) {
+  if (TestDietHasServings(store)) {
     AskQuestion(con, store, "Do you want to start with your test diet? (y/n) ");
     if (store.LastKey == 'N')
       for (int i = 1; i <= n; ++i) store.TestDiet[i] = 0;
@@ -178,7 +166,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
   AskQuestion(con, store, "Do you want to set individual food limits? (y/n) ");
   const bool individualLimits = store.LastKey == 'Y';
 
-  // 7-8. An attempt, again after each retry.
+  // The limits and the programme, again after each retry.
   for (;;) {
     const double limit = AskGeneralLimit(store, con);
     for (int i = 1; i <= n; ++i) SetFoodLimit(t, store, i, limit);
@@ -193,25 +181,23 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
     }
   }
 
-  // 9-17.
   run->SodiumFactor = AskSodiumRule(store, con);
   ShowSearchNotice(con);
   SearchProgramDiet(*run, store, con);
-  store.InputLine = "Program diet of ";
   for (int i = 1; i <= 10; ++i) {
     con.Tone(125 * i, 50);
     con.Delay(75);
   }
 
-  // 18-22.
-  ReviewDiet(store, con, printer);
+  // The review, then the choice of carrying the result into the test diet.
+  ReviewDiet(store, con, printer, "Program diet of ");
   run.reset();
   DrawBarMenu(con, BuilderEndMenu, 25, 2);
   int choice = 2;
   RunBarMenu(con, BuilderEndMenu, 25, choice, "", 0, 0);
   if (choice == 2) {
     CarryIntoTestDiet(store);
-    store.SubMenuChoice = 5;
+    store.SubMenuChoice = kListNutrients;
     RunTestDiet(store, con, printer);
   }
   ClearProgramDiet(store);

@@ -22,12 +22,6 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
 // pivot steps made until one ends the search, and ProgramDiet set to the result.
 void SearchProgramDiet(BuilderRun& run, Store& store, Console& con);
 
-inline constexpr double kCarriedServings =
-    0.005;  // less is not carried into the test diet
-
-// Some food of the pantry has test diet servings.
-bool HasTestDiet(const Store& store);
-
 // ScanOrder := 1..N, then for i = 1..N div 2 swapped with a random position.
 void ShuffleScanOrder(BuilderRun& run, Random& random);
 

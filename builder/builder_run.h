@@ -41,6 +41,17 @@ struct WaitingScreen {
   uint8_t totalsAttr = 0;
 };
 
+// The search's screen from one step to the next (search_screen draws it).
+struct SearchScreen {
+  // The nutrient names of the totals display are on the screen (it was not cleared
+  // since they were written), so only the values need writing.
+  bool TotalsNamesShown = false;
+  // What the last step worked out for the screen and has not written yet.
+  WaitingScreen Waiting;
+  // Hundredths of the day at which the search last showed the screen; -1: not yet.
+  long LastShownAt = -1;
+};
+
 struct BuilderRun {
   explicit BuilderRun(int n, TableauStorage& storage = HeapStorage())
       : Tableau(n, storage) {}
@@ -50,9 +61,11 @@ struct BuilderRun {
   std::array<int, PantryCapacity + 1> ScanOrder{};
   // 1..N: chosen in advance by the density choice; kNoColumnChosen; kRoundRobinNext.
   int EnteringColumn = kNoColumnChosen;
-  // The row of the last exchange; after the totals display, the builder position
-  // (0..18) of the most oversupplied nutrient (kNoNutrientMarked: none).
+  // The row of the last exchange (kNoRowChosen: none could leave).
   int PivotRow = 0;
+  // After the totals, the builder position (1..18) of the most oversupplied nutrient,
+  // which the density choice takes; kNoNutrientMarked: none.
+  int MarkedPosition = kNoNutrientMarked;
   int PivotCount = 0;
   // 0..N: scan position at which the last round-robin search stopped.
   int RoundRobinPosition = 0;
@@ -63,13 +76,7 @@ struct BuilderRun {
   bool CalorieNoticePending = true;
   double StartMinutes = 0;  // time of day, in minutes, when the search started
 
-  // The nutrient names of the totals display are on the screen (it was not cleared
-  // since they were written), so only the values need writing.
-  bool TotalsNamesShown = false;
-  // What the last step worked out for the screen and has not written yet.
-  WaitingScreen Waiting;
-  // Hundredths of the day at which the search last showed the screen; -1: not yet.
-  long LastShownAt = -1;
+  SearchScreen Screen;
   // Every exchange is checked against the programme (debug builds; tests turn it on).
   bool CheckEveryExchange = kCheckAccuracy;
   double WorstDeviation = 0;

@@ -1,5 +1,6 @@
-// One exchange on the tableau.
+// One exchange on the tableau, and the basis change beside it.
 #include <array>
+#include <utility>
 
 #include "builder/tableau.h"
 
@@ -12,7 +13,7 @@ void Exchange(DietTableau& t, int r, int s) {
   const int n = t.N(), nr = t.NR();
   double* pivotColumn = t.Column(s);
 
-  // 1-2. p' := 1 / p; row r := row r * p'; nothing to do for a pivot of exactly 1.
+  // p' := 1 / p; row r := row r * p'; nothing to do for a pivot of exactly 1.
   const double p = pivotColumn[r];
   double pInv = 1;
   if (p != 1) {
@@ -23,7 +24,7 @@ void Exchange(DietTableau& t, int r, int s) {
     t.RightHandSide[r] *= pInv;
   }
 
-  // 3. The rows q != r that the pivot column reaches, f(q) = T(q, s) != 0; rows with
+  // The rows q != r that the pivot column reaches, f(q) = T(q, s) != 0; rows with
   // f(q) = 0 are left untouched. Their right-hand sides and pivot-column entries:
   std::array<int, kTableauRowCapacity> reached;
   std::array<double, kTableauRowCapacity> f;
@@ -49,9 +50,14 @@ void Exchange(DietTableau& t, int r, int s) {
     for (int c = 0; c < count; ++c) column[reached[c]] -= f[c] * e;
   }
 
-  // 4. d(j) := d(j) - d(s) T'(r, j) for j != s; then d(s) := -d(s) p'.
+  // The objective: d(j) := d(j) - d(s) T'(r, j) for j != s; then d(s) := -d(s) p'.
   const double ds = t.Objective[s];
   for (int j = n; j >= 1; --j)
     if (j != s) t.Objective[j] -= ds * t.Column(j)[r];
   t.Objective[s] = -ds * pInv;
+}
+
+void PivotOn(DietTableau& t, int r, int s) {
+  std::swap(t.RowVariable[r], t.ColumnVariable[s]);
+  Exchange(t, r, s);
 }

@@ -23,12 +23,12 @@ std::string LimitText(double limit) { return FormatReal(limit, kLimitWidth, 2); 
 
 // The limit of the food on `row`, ending in column 79, and a blank in column 80.
 void ShowLimit(DietTableau& t, Console& con, int i, int row) {
-  const std::string text = LimitText(t.RightHandSide[kNutrientRows + i]);
+  const std::string text = LimitText(FoodLimit(t, i));
   con.GotoXY(LimitColumn(text), row);
   con.Write(text + " ");
 }
 
-// Step 3: every limit of the page in normal video. Rows below the last food hold no
+// Every limit of the page in normal video. Rows below the last food hold no
 // limit; the highlight or a value typed there is wiped when the highlight moves on.
 void ShowLimits(DietTableau& t, Console& con, const LimitsPage& page) {
   SetTextStyle(con, kStyleNormal);
@@ -71,7 +71,7 @@ void DrawPage(const Store& store, Console& con, LimitsPage& page, int bottom) {
   CursorOff(con);
 }
 
-// Step 6: a new limit for the food on `row`, asked again while it is refused. A value
+// A new limit for the food on `row`, asked again while it is refused. A value
 // typed on a row below the last food changes nothing.
 void EditLimit(DietTableau& t, Store& store, Console& con, const LimitsPage& page,
                int row) {
@@ -128,22 +128,20 @@ void EditFoodLimits(DietTableau& t, Store& store, Console& con) {
   LimitsPage page;
   bool pageChanged = true;
   for (;;) {
-    if (pageChanged) {  // 2.
+    if (pageChanged) {
       pageChanged = false;
       DrawPage(store, con, page, bottom);
       bottom = page.bottom;
     }
-    ShowLimits(t, con, page);  // 3.
-    // 4.
+    ShowLimits(t, con, page);
     CursorOn(con);
     con.GotoXY(kLimitCol, row);
     MarkInputField(con, kLimitWidth);
-    // 5. Waits for a key that moves or edits; other extended keys are passed over.
+    // Waits for a key that moves or edits; other extended keys are passed over.
     bool moved = false;
     while (!moved) {
       const KeyCode key = PeekKey(con);
       if (IsExtended(key)) {
-        con.ReadKey();  // the 0
         const uint8_t scan = KeyScan(key);
         if (scan == kScanUp) {
           row = std::max(row - 2, 0);
@@ -152,24 +150,24 @@ void EditFoodLimits(DietTableau& t, Store& store, Console& con) {
           row = 0;
           pageChanged = true;
         } else if (scan != kScanDown) {
-          con.ReadKey();  // the scan code
+          con.ReadKeyCode();
           continue;
         }
         con.WriteLn();
-        con.ReadKey();  // the scan code
+        con.ReadKeyCode();
         moved = true;
       } else if (KeyChar(key) == kCharEnter) {
         con.WriteLn();
-        con.ReadKey();
+        con.ReadKeyCode();
         moved = true;
       } else if (KeyChar(key) == 'Q' || KeyChar(key) == 'q') {
         return;
       } else {
-        EditLimit(t, store, con, page, row);  // 6.
+        EditLimit(t, store, con, page, row);
         moved = true;
       }
     }
-    // 7-8.
+    // Past the last row of the page, the next page.
     if (++row > kLimitsPageRows) {
       bottom += kLimitsPageRows;
       row = 1;

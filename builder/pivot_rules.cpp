@@ -1,14 +1,12 @@
 #include "builder/pivot_rules.h"
 
+#include "builder/builder_totals.h"
+
 namespace {
 
 double Amount(const Store& store, int food, int nutrient) {
   return store.NutrientMatrix[food][nutrient];
 }
-
-constexpr int kSodiumPosition = 19;
-constexpr int kCaloriesPosition = 20;
-constexpr int kProteinPosition = 1;
 
 }  // namespace
 
@@ -104,25 +102,19 @@ int ChoosePivotRow(const DietTableau& t, int column) {
   return row;
 }
 
-bool FractionOfGoal(double total, double goal, double& fraction) {
-  if (goal == 0) return false;
-  fraction = total / goal;
-  return true;
-}
-
 int MostOversupplied(const Store& store) {
-  const double calories = store.NutrientTotals[kCaloriesPosition];
+  const BuilderTotals totals = BuilderTotalsIn(store);
+  const double calories = totals.Calories();
   const double calorieGoal = store.RdaTable(kCalories);
   if (!(calories > 0) || !(calorieGoal > 0)) return kNoNutrientMarked;
   int marked = kNoNutrientMarked;
   double best = 1.0;
   for (int p = 1; p <= kNutrientRows; ++p) {
-    double f;
-    if (!FractionOfGoal(store.NutrientTotals[p], store.RdaTable(BuilderNutrientOrder[p]),
-                        f))
-      continue;
+    const std::optional<double> f =
+        FractionOfGoal(totals.At(p), store.RdaTable(BuilderNutrientOrder[p]));
+    if (!f) continue;
     // The nutrient's share of its goal over the calories' share of theirs.
-    const double w = f / calories * calorieGoal;
+    const double w = *f / calories * calorieGoal;
     if (w > best) {
       best = w;
       marked = p;
@@ -133,20 +125,21 @@ int MostOversupplied(const Store& store) {
 
 double NextSodiumRatio(double divided, double factor, const Store& store) {
   if (!(divided > factor)) return 0;
-  const double calories = store.NutrientTotals[kCaloriesPosition];
+  const BuilderTotals totals = BuilderTotalsIn(store);
+  const double calories = totals.Calories();
   const double sodiumGoal = store.RdaTable(kSodium),
                calorieGoal = store.RdaTable(kCalories);
   if (!(calories > 0) || !(sodiumGoal > 0) || !(calorieGoal > 0)) return 0;
-  return (store.NutrientTotals[kSodiumPosition] / sodiumGoal) / calories * calorieGoal;
+  return (totals.Sodium() / sodiumGoal) / calories * calorieGoal;
 }
 
 bool CaloriesBelowGoal(const Store& store) {
   const double goal = store.RdaTable(kCalories);
-  return goal > 0 && store.NutrientTotals[kCaloriesPosition] / goal < 1;
+  return goal > 0 && BuilderTotalsIn(store).Calories() / goal < 1;
 }
 
 bool ProteinAboveGoal(const Store& store) {
   const double goal = store.RdaTable(kProtein);
-  const double total = store.NutrientTotals[kProteinPosition];
+  const double total = BuilderTotalsIn(store).Protein();
   return goal > 0 ? total / goal > 1 : total > goal;
 }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "builder/builder_run.h"
 #include "core/store.h"
@@ -45,17 +46,21 @@ int ChooseByDensity(const BuilderRun& run, const Store& store, int position);
 // positive entries, below kNoRatio; equal ratios go to the highest row.
 int ChoosePivotRow(const DietTableau& t, int column);
 
-// Total over goal, as the totals display shows it; false when the goal is 0 (no value).
-bool FractionOfGoal(double total, double goal, double& fraction);
+// Total over goal, as the totals display shows it; nothing when the goal is 0. Inline:
+// the search asks it for every nutrient at every exchange.
+inline std::optional<double> FractionOfGoal(double total, double goal) {
+  if (goal == 0) return std::nullopt;
+  return total / goal;
+}
 
 // From NutrientTotals[1..20] by builder position: the position 1..18 whose share of its
 // goal most exceeds the calorie share (share / calories * calorie goal > 1), or
 // kNoNutrientMarked.
 int MostOversupplied(const Store& store);
 
-// Step 11: 0 when `divided` (the pressure after this step's division) is not above the
-// factor, or when the shares have no value; else the sodium share of its goal over
-// the calorie share of its goal.
+// The sodium pressure for the next step: 0 when `divided` (the pressure after this step's
+// division) is not above the factor, or when the shares have no value; else the sodium
+// share of its goal over the calorie share of its goal.
 double NextSodiumRatio(double divided, double factor, const Store& store);
 
 // The calorie stop rule's two questions, on NutrientTotals by builder position.

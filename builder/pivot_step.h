@@ -1,23 +1,22 @@
 // One step of the search for a low-calorie diet: choose the entering column, find the
-// pivot row, announce the foods that go up and down, exchange, report progress and
-// decide whether the search goes on.
+// pivot row, exchange, work out the totals and the rules that follow, and decide
+// whether the search goes on. SearchStep does the search and reports what it did;
+// PivotStep draws the report (search_screen) and asks for the key that may stop it.
 #pragma once
 
 #include "builder/builder_run.h"
+#include "builder/step_report.h"
 #include "console/console.h"
 #include "core/store.h"
+#include "platform/random.h"
 
-// True while the search should go on. The screen is shown at most every
-// kShowEveryHundredths of the clock between the waits the step makes anyway, so a
-// person can watch the pivot count and the totals without every exchange being drawn.
+// The search of one step, without drawing: the exchange on the tableau with its basis
+// change, the totals (NutrientTotals, RunningTotal), the choice made in advance for the
+// next step and the sodium pressure. The density choice draws from `random`.
+StepReport SearchStep(BuilderRun& run, Store& store, Random& random);
+
+// One step, drawn: true while the search should go on.
 bool PivotStep(BuilderRun& run, Store& store, Console& con);
-
-inline constexpr long kShowEveryHundredths = 5;
-
-// Writes what the search has worked out but not yet written (the totals display), so
-// that the screen memory holds what a person would see. Every show of the search does
-// it first; so must a test that reads the screen between the steps.
-void DrawSearchScreen(BuilderRun& run, const Store& store, Console& con);
 
 // Minutes since midnight of a time of day, to the hundredth of a second.
 double MinutesOfDay(const DateTime& now);

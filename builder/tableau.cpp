@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "builder/builder_totals.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -53,6 +54,10 @@ void RemoveFood(DietTableau& t, int i) {
   t.Removed[i] = true;
 }
 
+double FoodLimit(const DietTableau& t, int i) {
+  return t.RightHandSide[kNutrientRows + i];
+}
+
 void SetFoodLimit(DietTableau& t, Store& store, int i, double limit) {
   t.RightHandSide[kNutrientRows + i] = limit;
   store.ProgramDiet[i] = limit;
@@ -64,12 +69,11 @@ std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store) {
   for (int p = 1; p <= kBuilderPositions; ++p) t.MaxTotals[p] = 0;
   // The sums run from the last food to the first, as the totals always have.
   for (int i = n; i >= 1; --i) {
-    const double full = t.RightHandSide[kNutrientRows + i] + store.TestDiet[i];
+    const double full = FoodLimit(t, i) + store.TestDiet[i];
     for (int r = kNutrientRows; r >= 1; --r)
       t.RightHandSide[r] += Amount(store, i, BuilderNutrientOrder[r]) * full;
-    const double most = store.ProgramDiet[i] + store.TestDiet[i];
     for (int p = kBuilderPositions; p >= 1; --p)
-      t.MaxTotals[p] += Amount(store, i, BuilderNutrientOrder[p]) * most;
+      t.MaxTotals[p] += Amount(store, i, BuilderNutrientOrder[p]) * full;
   }
   for (int r = 1; r <= kNutrientRows; ++r)
     t.RightHandSide[r] -= store.RdaTable(BuilderNutrientOrder[r]);
@@ -87,13 +91,14 @@ double ShortfallPercent(const DietTableau& t, const Store& store, int r) {
 }
 
 void CurrentTotals(const DietTableau& t, Store& store) {
-  for (int p = 1; p <= kBuilderPositions; ++p) store.NutrientTotals[p] = t.MaxTotals[p];
+  WritableBuilderTotals totals = BuilderTotalsIn(store);
+  for (int p = 1; p <= kBuilderPositions; ++p) totals.At(p) = t.MaxTotals[p];
   for (int q = t.NR(); q >= 1; --q) {
     const int v = t.RowVariable[q];
     if (v > t.N()) continue;
     const double y = t.RightHandSide[q];
     for (int p = kBuilderPositions; p >= 1; --p)
-      store.NutrientTotals[p] -= Amount(store, v, BuilderNutrientOrder[p]) * y;
+      totals.At(p) -= Amount(store, v, BuilderNutrientOrder[p]) * y;
   }
 }
 

@@ -113,11 +113,16 @@ void LoadFoods(DietTableau& t, const Store& store);
 // of the run. Meaningful only before the first exchange, while column i holds y(i).
 void RemoveFood(DietTableau& t, int i);
 
-// Writes food limit u(i) to both places it is kept: RightHandSide[18 + i] and
-// ProgramDiet[i].
+// Food limit u(i), as the limits screen shows it and the right-hand sides take it:
+// RightHandSide[18 + i], meaningful before the first exchange.
+double FoodLimit(const DietTableau& t, int i);
+
+// Writes food limit u(i) to both places it is kept: RightHandSide[18 + i] (FoodLimit)
+// and ProgramDiet[i], which holds the limits during a run because the result is worked
+// out from them in place (ExtractProgramDiet: u(i) - y(i)).
 void SetFoodLimit(DietTableau& t, Store& store, int i, double limit);
 
-// From the limits (RightHandSide[19..NR] and ProgramDiet), TestDiet and
+// From the limits (FoodLimit), TestDiet and
 // TakesMultivitamin: RightHandSide[1..18] = b(r) and MaxTotals, both from zero. Returns
 // the short rows (b(r) < 0), ascending; a row exactly at 0 is not short.
 std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store);
@@ -125,9 +130,13 @@ std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store);
 // How much of its goal row r lacks, in percent: -b(r) / g(n(r)) * 100.
 double ShortfallPercent(const DietTableau& t, const Store& store, int r);
 
-// One exchange on pivot row r and pivot column s (Coefficient(r, s) != 0). The caller
-// swaps RowVariable[r] and ColumnVariable[s].
+// One exchange on pivot row r and pivot column s (Coefficient(r, s) != 0), on the
+// numbers only: RowVariable and ColumnVariable are left as they were.
 void Exchange(DietTableau& t, int r, int s);
+
+// The exchange with its basis change: the variable of column s becomes basic in row r,
+// and the variable that was basic there takes column s.
+void PivotOn(DietTableau& t, int r, int s);
 
 // NutrientTotals[1..20] := the totals of the current diet by builder position
 // (19 sodium, 20 calories): MaxTotals less a(v, n(p)) y(v) for every basic food.

@@ -80,23 +80,11 @@ KeyCode Console::NextKey() {
   return backend_.ReadKey();
 }
 
-char Console::ReadKey() {
-  if (pendingScan_ >= 0) {
-    char scan = static_cast<char>(pendingScan_);
-    pendingScan_ = -1;
-    return scan;
-  }
-  KeyCode k = NextKey();
-  if (IsExtended(k)) pendingScan_ = KeyScan(k);
-  return static_cast<char>(KeyChar(k));
-}
+KeyCode Console::ReadKeyCode() { return NextKey(); }
 
-bool Console::KeyPressed() {
-  return pendingScan_ >= 0 || !buffer_.empty() || backend_.KeyWaiting();
-}
+bool Console::KeyPressed() { return !buffer_.empty() || backend_.KeyWaiting(); }
 
 KeyCode Console::PeekKey() {
-  if (pendingScan_ >= 0) return static_cast<KeyCode>(pendingScan_);
   if (buffer_.empty()) {
     Show();
     buffer_.push_back(backend_.ReadKey());
@@ -115,12 +103,10 @@ std::optional<std::string> Console::ReadLineOrEscape(int maxLength) {
 std::optional<std::string> Console::ReadTypedLine(int maxLength, bool escapeEnds) {
   std::string line;
   for (;;) {
-    char c = ReadKey();
-    if (c == 0) {  // extended keys do not edit the line
-      ReadKey();
-      continue;
-    }
-    const uint8_t ch = static_cast<uint8_t>(c);
+    const KeyCode key = ReadKeyCode();
+    if (IsExtended(key)) continue;  // extended keys do not edit the line
+    const uint8_t ch = KeyChar(key);
+    const char c = static_cast<char>(ch);
     if (ch == kCharEnter) break;
     // The cursor stays where it is: a line on the bottom row must not scroll the screen.
     if (ch == kCharEsc && escapeEnds) return std::nullopt;
@@ -153,7 +139,6 @@ void Console::DelayUntilKey(int ms) {
   constexpr int kStepMs = 50;  // how soon a key typed during the wait ends it
   for (int waited = 0; waited < ms; waited += kStepMs) {
     if (KeyPressed()) {
-      pendingScan_ = -1;
       buffer_.clear();
       while (backend_.KeyWaiting()) backend_.ReadKey();
       return;

@@ -38,9 +38,12 @@ class Console {
   void WriteLn(std::string_view text = {});
   void SetCursorShape(CursorShape shape) { screen_.cursorShape = shape; }
 
-  // The keyboard. ReadKey gives a character, or 0 and then the scan code at the next
-  // call for an extended key. PeekKey waits and leaves the key in the buffer.
-  char ReadKey();
+  // The keyboard. ReadKeyCode waits for a key and takes all of it as one value: the
+  // character in the low byte, and for an extended key (character 0) its scan code in
+  // the high byte. Keys are only ever taken whole, so no half of an extended key is
+  // left for the next read to take as a character. PeekKey waits and leaves the key in
+  // the buffer.
+  KeyCode ReadKeyCode();
   bool KeyPressed();
   KeyCode PeekKey();
   // A typed line: characters echoed, Backspace edits, Enter ends; at most maxLength
@@ -74,6 +77,5 @@ class Console {
   Backend& backend_;
   ScreenMemory screen_{};
   std::deque<KeyCode> buffer_;
-  int pendingScan_ = -1;  // scan code still to be delivered by ReadKey
   Random random_;
 };

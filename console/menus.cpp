@@ -61,7 +61,8 @@ void RunMenuKeys(Console& con, const MenuTable& menu, int& selection, Draw draw,
 MenuKey ReadMenuKey(Console& con) {
   MenuKey key;
   for (;;) {
-    const char c = con.ReadKey();
+    const KeyCode code = con.ReadKeyCode();
+    const char c = static_cast<char>(KeyChar(code));
     if (c == kCharEnter) {
       key.kind = MenuKeyKind::kEnter;
       return key;
@@ -71,7 +72,7 @@ MenuKey ReadMenuKey(Console& con) {
       key.ch = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       return key;
     }
-    switch (static_cast<uint8_t>(con.ReadKey())) {
+    switch (KeyScan(code)) {
       case kScanLeft:
         key.arrow = Arrow::kLeft;
         break;

@@ -161,11 +161,14 @@ void CursorRestore(Console& con) { con.SetCursorShape(CursorShape::kNormal); }
 
 KeyCode PeekKey(Console& con) { return con.PeekKey(); }
 
+KeyCode WaitForAnyKey(Console& con) { return con.ReadKeyCode(); }
+
 void ReadKeyFrom(Console& con, std::string_view allowed, char& key, char& ext) {
   ext = 0;
   for (;;) {
-    key = con.ReadKey();
-    if (key == 0) ext = con.ReadKey();
+    const KeyCode code = con.ReadKeyCode();
+    key = static_cast<char>(KeyChar(code));
+    if (IsExtended(code)) ext = static_cast<char>(KeyScan(code));
     if (allowed.empty()) return;
     if (key != 0 && allowed.find(key) != std::string_view::npos) return;
   }

@@ -43,6 +43,8 @@ void CursorRestore(Console& con);  // the normal two-line cursor
 
 // Waits for a key and returns its code without taking it.
 KeyCode PeekKey(Console& con);
+// "Press any key": waits for a key and takes all of it; returns it.
+KeyCode WaitForAnyKey(Console& con);
 // Reads keys until one of allowed is typed (any first key when allowed is empty); ext
 // keeps the scan code of the last extended key read, 0 if none.
 void ReadKeyFrom(Console& con, std::string_view allowed, char& key, char& ext);

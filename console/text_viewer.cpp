@@ -129,7 +129,7 @@ void ViewTextFile(Console& con, std::string_view name) {
     con.WriteLn("File not found.");
     con.WriteLn();
     con.Write("Press any key to continue.");
-    if (con.ReadKey() == 0) con.ReadKey();
+    WaitForAnyKey(con);
     return;
   }
 
@@ -151,9 +151,10 @@ void ViewTextFile(Console& con, std::string_view name) {
       WriteAt(con, window.Line(state.current, line), line, 1, kStyleNormal);
     }
 
-    const char key = con.ReadKey();
-    if (key == 0) {
-      const uint8_t scan = static_cast<uint8_t>(con.ReadKey());
+    const KeyCode code = con.ReadKeyCode();
+    const char key = static_cast<char>(KeyChar(code));
+    if (IsExtended(code)) {
+      const uint8_t scan = KeyScan(code);
       if (scan == kScanPgDn) PageDown(state);
       if (scan == kScanPgUp) PageUp(state);
       continue;  // no extended key ends the viewer

@@ -48,7 +48,7 @@ bool WriteOrReport(Console& con, const std::function<void()>& write) {
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleReverse);
   con.Bell();
-  if (con.ReadKey() == 0) con.ReadKey();
+  WaitForAnyKey(con);
   return false;
 }
 

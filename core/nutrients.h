@@ -23,6 +23,9 @@ inline constexpr int kThiamin = 10;
 inline constexpr int kSodium = 16;
 inline constexpr int kCalcium = 17;
 
+// Kilocalories per gram: 9 of fat, 4 of protein and of carbohydrates (j one of them).
+constexpr double CaloriesPerGram(int j) { return j == kFat ? 9 : 4; }
+
 // The nutrients the diet builder constrains, in the order of its rows: positions 1..18
 // are the nutrient rows, 19 (sodium) and 20 (calories) are kept for totals only.
 inline constexpr int kBuilderPositions = 20;

@@ -76,3 +76,16 @@ struct Store {
   // The words of the command line, the only outside input besides the keyboard.
   std::vector<std::string> Arguments;
 };
+
+// Servings count as chosen (shown in reverse video, listed as a program diet food,
+// carried into the test diet) when they exceed half a hundredth: less would show as
+// 0.00 in the screens' two decimals.
+inline constexpr double kChosenServings = 0.005;
+inline bool IsChosen(double servings) { return servings > kChosenServings; }
+
+// Some pantry food has test diet servings (any above 0).
+inline bool TestDietHasServings(const Store& store) {
+  for (int i = 1; i <= store.FoodCount; ++i)
+    if (store.TestDiet[i] > 0) return true;
+  return false;
+}

@@ -19,13 +19,15 @@ constexpr int kRankBoxColumn = 70;
 
 double CalorieBase(const NutrientRow& food) {
   return std::max(food[kCalories],
-                  4 * food[kProtein] + 4 * food[kCarbohydrates] + 9 * food[kFat]);
+                  CaloriesPerGram(kProtein) * food[kProtein] +
+                      CaloriesPerGram(kCarbohydrates) * food[kCarbohydrates] +
+                      CaloriesPerGram(kFat) * food[kFat]);
 }
 
 double FoodCalorieShare(const NutrientRow& food, int j) {
   const double base = CalorieBase(food);
   if (base <= 0) return 0;
-  return (j == kFat ? 900 : 400) * food[j] / base;
+  return 100 * CaloriesPerGram(j) * food[j] / base;
 }
 
 bool IsDenseSource(const NutrientRow& food, const NutrientRow& goals, int j) {

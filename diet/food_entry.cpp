@@ -19,7 +19,6 @@ constexpr int kDetailRow = 23;
 constexpr int kHintRow = 25;
 constexpr int kQuestionColumn = 5;
 constexpr int kAnswerRoom = 8;  // cells left behind a question for the typed answer
-constexpr double kChosenThreshold = 0.005;
 constexpr double kGramsPerOunce = 28.4;
 constexpr std::string_view kServingSizeLead = "Serving size equals ";
 
@@ -38,7 +37,7 @@ void DrawPage(Store& store, Console& con, const EntryPage& page) {
     con.GotoXY(cell.column, cell.row);
     con.Write(FormatInt(i, 3) + " ");
     // A long name in the third column is cut at column 80.
-    if (store.TestDiet[i] > kChosenThreshold) SetTextStyle(con, kStyleReverse);
+    if (IsChosen(store.TestDiet[i])) SetTextStyle(con, kStyleReverse);
     WriteInRow(con, store.FoodName[i]);
     SetTextStyle(con, kStyleNormal);
   }
@@ -63,7 +62,7 @@ void ReadItemNumber(Store& store, Console& con, double& value) {
 void AskServings(Store& store, Console& con, int food) {
   const std::string& name = store.FoodName[food].str();
   WriteAtKeepCursor(con, "press F1 to analyze " + name, kHintRow, 1, kStyleReverse);
-  if (store.TestDiet[food] > kChosenThreshold) {
+  if (IsChosen(store.TestDiet[food])) {
     const int column = ChosenCountColumn(static_cast<int>(name.size()));
     const std::string count =
         FormatReal(store.TestDiet[food], 2, 2) + " servings already chosen.";
@@ -90,8 +89,7 @@ void AskServings(Store& store, Console& con, int food) {
     if (KeyScan(key) == kScanF1) {
       AnalyzeFromEntry(store, con, food);
     } else {
-      con.ReadKey();
-      con.ReadKey();
+      con.ReadKeyCode();
     }
   }
   ReadLineOnRow(store, con);
@@ -180,8 +178,7 @@ int ChosenCountColumn(int nameLength) {
 }
 
 void AnalyzeFromEntry(Store& store, Console& con, int food) {
-  con.ReadKey();  // F1: the 0 and its scan code
-  con.ReadKey();
+  con.ReadKeyCode();  // the F1
   ShowFoodAnalysis(store, con, food);
   CursorOff(con);
   ShowFoodRanks(store, con, food);

@@ -18,7 +18,6 @@ constexpr int kQuestionRow = 14;
 constexpr int kListRow = 16;
 constexpr int kMenuRow = 25;
 constexpr int kEntryLength = 8;
-constexpr double kChosenThreshold = 0.005;
 constexpr std::string_view kLeaveHint = "Esc returns to the test diet menu.";
 
 // The numbered nutrients and the question, until a usable number is typed; nothing when
@@ -57,7 +56,7 @@ void ShowSourceRow(Store& store, Console& con, int nutrient,
   if (source.food == 0) return;
   const SourceLine line = SourceRowText(store, nutrient, source, scale);
   WriteInRow(con, line.score);
-  if (store.TestDiet[source.food] > kChosenThreshold) SetTextStyle(con, kStyleReverse);
+  if (IsChosen(store.TestDiet[source.food])) SetTextStyle(con, kStyleReverse);
   WriteInRow(con, line.name);
   SetTextStyle(con, kStyleNormal);
   TabTo(con, 32);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kProgramDietThreshold = 0.005;
 constexpr int kLastListRow = 20;
 
 // The printout of one review. Every line goes through here, so that a printer failing at
@@ -66,7 +65,7 @@ void ReportPrinterNotReady(Store& store, Console& con) {
   con.Write("Printer not ready: nothing was printed.");
   con.GotoXY(10, 14);
   con.Write("Press any key to see the list.");
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
 }
 
 // Every printout that was started and did not end whole says so once, in these words,
@@ -81,13 +80,11 @@ void ReportPrinterFailure(Console& con) {
 void PauseIfPageFull(Store& store, Console& con) {
   if (con.WhereY() <= kLastListRow) return;
   WriteAt(con, "Press key to see remainder of diet.", 25, 1, kStyleReverse);
-  // An extended key is taken whole, so that its scan code cannot become the next answer.
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
   con.ClearScreen();
 }
 
-void ReviewDiet(Store& store, Console& con, Printer& printer) {
-  const std::string title = store.InputLine.str();
+void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view title) {
   AskQuestion(con, store, "Also print list? (y/n) ");
   CursorOff(con);
   // The printer is asked only after a yes; one that will not open counts as not ready.
@@ -100,7 +97,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer) {
   if (store.PrintReport) job.Lines(ReportHeaderLines(title, store.PersonName, con.Now()));
 
   for (int i = 1; i <= store.FoodCount; ++i) {
-    if (store.ProgramDiet[i] > kProgramDietThreshold)
+    if (IsChosen(store.ProgramDiet[i]))
       ListFood(store, con, job, i, store.ProgramDiet[i], kStyleNormal);
     if (store.TestDiet[i] > 0)
       ListFood(store, con, job, i, store.TestDiet[i], kStyleReverse);

@@ -10,24 +10,13 @@
 
 namespace {
 
-enum TestDietAction {
-  kQuit = 1,
-  kGraphDiet = 2,
-  kAddFood = 3,
-  kReviewDiet = 4,
-  kListNutrients = 5,
-  kMaximizeNutrients = 6,
-};
 constexpr int kMenuRow = 25;
 
 }  // namespace
 
 void AskKeepPreviousTestDiet(Store& store, Console& con) {
-  bool present = false;
-  for (int i = 1; i <= store.FoodCount; ++i)
-    if (store.TestDiet[i] > 0) present = true;
   bool kept = false;
-  if (present) {
+  if (TestDietHasServings(store)) {
     AskQuestion(con, store, "Do you want to keep your previous test diet? (y/n) ");
     kept = store.LastKey == 'Y';
     if (!kept)
@@ -49,8 +38,7 @@ void RunTestDiet(Store& store, Console& con, Printer& printer) {
         FoodEntryScreen(store, con, page);
         break;
       case kReviewDiet:
-        store.InputLine = "Test diet of ";
-        ReviewDiet(store, con, printer);
+        ReviewDiet(store, con, printer, "Test diet of ");
         break;
       case kListNutrients:
         ShowNutrientList(store, con);

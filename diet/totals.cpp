@@ -30,6 +30,8 @@ double PercentOfGoal(double amount, double goal) {
 }
 
 double CalorieShare(const std::array<double, kNutrientCount + 1>& totals, int j) {
-  const double share = 400 * totals[j] / totals[kCalories];
-  return j == kFat ? share * 2.25 : share;
+  // 400 x total / calories, multiplied for fat by 9 / 4 (2.25), as the list has always
+  // worked it out.
+  const double share = 100 * CaloriesPerGram(kProtein) * totals[j] / totals[kCalories];
+  return j == kFat ? share * (CaloriesPerGram(kFat) / CaloriesPerGram(kProtein)) : share;
 }

@@ -11,8 +11,10 @@
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "core/format.h"
+#include "pantry/editor_screen.h"
 #include "pantry/examine_and_compare.h"
 #include "pantry/make_new_foods.h"
+#include "pantry/pantry_foods.h"
 #include "pantry/usda_search.h"
 #include "platform/files.h"
 #include "records/sort_key.h"
@@ -22,20 +24,8 @@ namespace {
 constexpr int kCountRow = 23;
 constexpr int kPromptRow = 24;
 constexpr int kMenuRow = 25;
-constexpr int kMessagePauseMs = 2000;
-constexpr int kNumberWidth = 2;
-constexpr char kBlankNumber[] = "   ";
 
 constexpr int kPickAdd = 1, kPickDelete = 2, kPickExamine = 3, kPickQuit = 4;
-
-void WriteNumberColumn(Console& con, int entry) {
-  con.Write(FormatInt(entry, kNumberWidth) + " ");
-}
-
-std::string ShownName(int count, std::string_view name) {
-  return count > kTwoColumnEntries ? CutTo(name, kThreeColumnNameWidth)
-                                   : std::string(name);
-}
 
 void WriteCountLine(const Store& store, Console& con) {
   con.GotoXY(1, kCountRow);
@@ -80,18 +70,18 @@ char ReadSubmenuChoice(Store& store, Console& con) {
 // Choice 1: libraries picked (or searches made) one after another, each worked on with
 // the bar menu.
 void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState& editor) {
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (!PickFoodLibrary(store, con, files, editor)) continue;
+    if (!picks.Next(store, con, editor)) continue;
+    int choice = kPickAdd;
     do {
-      store.SubMenuChoice = 0;
-      ShowLibraryList(store, con, editor);
+      ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
       WriteCountLine(store, con);
-      store.SubMenuChoice = kPickAdd;
+      choice = kPickAdd;
       DrawBarMenu(con, PantryEditMenu, kMenuRow, kPickAdd);
-      PageSearchList(store, con, editor, 0);
-      RunBarMenu(con, PantryEditMenu, kMenuRow, store.SubMenuChoice, "", 1, 1);
-      switch (store.SubMenuChoice) {
+      PageSearchList(store, con, editor, LibraryListMode::kWhole);
+      RunBarMenu(con, PantryEditMenu, kMenuRow, choice, "", 1, 1);
+      switch (choice) {
         case kPickAdd:
           AddFood(store, con, editor);
           break;
@@ -102,132 +92,24 @@ void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState&
           ExamineFood(store, con, editor);
           break;
       }
-    } while (store.SubMenuChoice != kPickQuit);
-  } while (!files.QuitChosen());
+    } while (choice != kPickQuit);
+  } while (!picks.Done());
 }
 
 }  // namespace
-
-LibraryCell LibraryCellOf(int count, int entry) {
-  if (count <= kTwoColumnEntries) {
-    const int half = count / 2;
-    if (entry <= half) return {entry, 4};
-    return {entry - half, 44};
-  }
-  constexpr int kColumns[] = {1, 28, 55};
-  const int rows = (count + 2) / 3;
-  return {(entry - 1) % rows + 1, kColumns[(entry - 1) / rows]};
-}
-
-int EntryNumber(double value) {
-  if (!std::isfinite(value)) return 0;
-  const double rounded = std::round(value);  // halves away from zero
-  if (rounded < std::numeric_limits<int>::min() ||
-      rounded > std::numeric_limits<int>::max())
-    return 0;
-  return static_cast<int>(rounded);
-}
-
-bool InPantry(const Store& store, std::string_view name) {
-  for (int i = 1; i <= store.FoodCount; ++i)
-    if (store.FoodName[i] == name) return true;
-  return false;
-}
-
-int InsertIntoPantry(Store& store, const FoodRecord& food) {
-  const int n = store.FoodCount;
-  int p = 1;
-  for (int i = 1; i <= n - 1; ++i)
-    if (SortsBefore(store.FoodName[i], food.Name)) ++p;
-  for (int i = n; i >= p + 1; --i) {
-    store.FoodName[i] = store.FoodName[i - 1];
-    store.ServingText[i] = store.ServingText[i - 1];
-    store.NutrientMatrix[i] = store.NutrientMatrix[i - 1];
-    store.TestDiet[i] = store.TestDiet[i - 1];
-  }
-  store.FoodName[p] = food.Name;
-  store.ServingText[p] = food.Serving;
-  for (int j = 1; j <= kNutrientCount; ++j) store.NutrientMatrix[p][j] = food.Nutrient[j];
-  store.TestDiet[p] = 0;
-  return p;
-}
-
-void DeleteFromPantry(Store& store, int food) {
-  for (int i = food; i <= store.FoodCount - 1; ++i) {
-    store.FoodName[i] = store.FoodName[i + 1];
-    store.ServingText[i] = store.ServingText[i + 1];
-    store.TestDiet[i] = store.TestDiet[i + 1];
-    store.NutrientMatrix[i] = store.NutrientMatrix[i + 1];
-  }
-  // Servings stay with positions when another pantry is loaded: the freed slot must not
-  // hand the moved food's servings to whatever food comes to stand there.
-  store.TestDiet[store.FoodCount] = 0;
-  --store.FoodCount;
-}
 
 bool AcceptablePantryName(std::string_view name) {
   return name.find('.') != std::string_view::npos && name.size() <= 12;
 }
 
-void ShowLibraryList(Store& store, Console& con, const EditorState& editor) {
-  const int mode = store.SubMenuChoice;
-  const LibraryList& library = editor.Library;
-  const bool drawNames = mode != kPickAdd && mode != kPickDelete;
-  if (drawNames) con.ClearScreen();
-  if (ShowSearchList(store, con, editor, mode)) {
-    ClearLineAt(con, 1, kPromptRow);
-    ClearLineAt(con, 1, kMenuRow);
-    return;
-  }
-  for (int k = 1; k <= library.LibraryCount; ++k) {
-    const LibraryCell cell = LibraryCellOf(library.LibraryCount, k);
-    con.GotoXY(cell.column, cell.row);
-    const FoodText& name = library.Entries[k].Name;
-    const bool inPantry = InPantry(store, name);
-    if (drawNames) {
-      WriteNumberColumn(con, k);
-      SetTextStyle(con, inPantry ? kStyleReverse : kStyleNormal);
-      con.Write(ShownName(library.LibraryCount, name));
-      SetTextStyle(con, kStyleNormal);
-    } else if (inPantry == (mode == kPickDelete)) {
-      WriteNumberColumn(con, k);
-    } else {
-      con.Write(kBlankNumber);
-    }
-  }
-  ClearLineAt(con, 1, kPromptRow);
-  ClearLineAt(con, 1, kMenuRow);
-}
-
-void AskEntryNumber(Store& store, Console& con, EditorState& editor) {
-  CursorOn(con);
-  static constexpr const char* kVerbs[] = {"", "ADD", "DELETE", "EXAMINE"};
-  const int mode = store.SubMenuChoice;
-  con.Write(std::string(mode >= 1 && mode <= 3 ? kVerbs[mode] : "") +
-            " which entry above? ");
-  PageSearchList(store, con, editor, mode);
-  store.InputLine = con.ReadLine(FoodText::kCapacity);
-  CursorOff(con);
-  editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
-}
-
-bool ChosenEntryValid(const EditorState& editor) {
-  return editor.ChosenEntry >= 1 && editor.ChosenEntry <= editor.Library.LibraryCount;
-}
-
-void ShowPantryFull(Console& con) {
-  con.Write("Food count at maximum--Delete some foods first.\a");
-  con.Delay(kMessagePauseMs);
-}
-
 void AddFood(Store& store, Console& con, EditorState& editor) {
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kAddable);
   con.GotoXY(1, kPromptRow);
-  if (store.FoodCount >= PantryCapacity) {
+  if (PantryFull(store)) {
     ShowPantryFull(con);
     return;
   }
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, LibraryListMode::kAddable, "ADD");
   if (!ChosenEntryValid(editor)) return;
   store.InputLine = editor.Library.Entries[editor.ChosenEntry].Name;
   if (InPantry(store, store.InputLine)) {
@@ -241,16 +123,15 @@ void AddFood(Store& store, Console& con, EditorState& editor) {
   const std::optional<FoodRecord> food = TakeChosenFood(store, con, editor);
   if (!food) return;
   con.ClearScreen();
-  ++store.FoodCount;
   editor.PantryModified = true;
   editor.WorkRecords[0] = *food;
   InsertIntoPantry(store, editor.WorkRecords[0]);
 }
 
 void DeleteFood(Store& store, Console& con, EditorState& editor) {
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kDeletable);
   con.GotoXY(1, kPromptRow);
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, LibraryListMode::kDeletable, "DELETE");
   ClearLineAt(con, 1, kPromptRow);
   if (!ChosenEntryValid(editor)) return;
   const FoodText& name = editor.Library.Entries[editor.ChosenEntry].Name;
@@ -310,12 +191,6 @@ void SavePantryDialog(Store& store, Console& con) {
     if (WriteOrReport(con, [&] { WritePantryFile(store, *file); })) return;
     why = NotWrittenText(store.InputLine);
   }
-}
-
-void TakeAnyKey(Store& store, Console& con) {
-  char key = con.ReadKey();
-  if (key == 0) key = con.ReadKey();
-  store.LastExtKey = key;
 }
 
 void FoodEditMenu(Store& store, Console& con, FileList& files) {

@@ -11,6 +11,7 @@
 #include "diet/diet_graph.h"
 #include "diet/food_analysis.h"
 #include "diet/source_strength.h"
+#include "pantry/editor_screen.h"
 #include "pantry/usda_search.h"
 
 namespace {
@@ -25,21 +26,20 @@ bool AskForComparisonFood(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, 23);
   CursorOn(con);
   con.Write("Select comparison food or press 'Q' to exit ");
-  PageSearchList(store, con, editor, 0);
+  PageSearchList(store, con, editor, LibraryListMode::kWhole);
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   if (store.LastKey != 'Q') return false;
-  store.LastExtKey = con.ReadKey();
+  con.ReadKeyCode();  // the Q
   return true;
 }
 
-// Foods of one library until Q, or until the second food is chosen.
-void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
-                           EditorState& editor) {
-  do {
+// Foods of one library until Q, or until the second food is chosen: true when the two
+// were compared.
+bool ChooseComparisonFoods(Store& store, Console& con, EditorState& editor) {
+  for (;;) {
     store.InputLine = "";
-    store.SubMenuChoice = 0;
-    ShowLibraryList(store, con, editor);
-    if (AskForComparisonFood(store, con, editor)) return;
+    ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
+    if (AskForComparisonFood(store, con, editor)) return false;
     store.InputLine = con.ReadLine(FoodText::kCapacity);
     CursorOff(con);
     editor.ChosenEntry = EntryNumber(ParseAmount(store.InputLine, store.ValErrorPos));
@@ -50,11 +50,10 @@ void ChooseComparisonFoods(Store& store, Console& con, FileList& files,
     editor.WorkAmounts[editor.WorkCount] = 1;
     con.ClearScreen();
     if (editor.WorkCount == 2) {
-      store.LastKey = 'Q';
-      files.Cursor = files.Count + 1;
       ShowComparison(store, con, editor.WorkRecords[1], editor.WorkRecords[2]);
+      return true;
     }
-  } while (store.LastKey != 'Q');
+  }
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ void ShowFoodGraph(Store& store, Console& con, int food) {
 void ExamineFood(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, 25);
   ClearLineAt(con, 1, 24);
-  AskEntryNumber(store, con, editor);
+  AskEntryNumber(store, con, editor, LibraryListMode::kWhole, "EXAMINE");
   if (!ChosenEntryValid(editor)) return;
   const int slot = ScratchFood(store);
   const FoodRecord food = TakeLibraryFood(editor.Library, editor.ChosenEntry);
@@ -103,11 +102,11 @@ void ExamineFood(Store& store, Console& con, EditorState& editor) {
   ShowFoodRanks(store, con, slot);
   WriteAtKeepCursor(con, "Press any key to display information graphically", 25, 1,
                     kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
   ShowFoodGraph(store, con, slot);
   WriteAtKeepCursor(con, "Press any key to return to food selection menu.", 25, 1,
                     kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 std::string ComparisonLabel(std::string_view serving, std::string_view name, int width) {
@@ -208,15 +207,16 @@ void ShowComparison(Store& store, Console& con, const FoodRecord& a,
     SetTextStyle(con, kStyleNormal);
   }
   WriteAtKeepCursor(con, "Press any key to continue.", 25, 47, kStyleReverse);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 void CompareFoods(Store& store, Console& con, FileList& files, EditorState& editor) {
   editor.WorkCount = 0;
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (PickFoodLibrary(store, con, files, editor))
-      ChooseComparisonFoods(store, con, files, editor);
+    const bool compared =
+        picks.Next(store, con, editor) && ChooseComparisonFoods(store, con, editor);
     CursorOff(con);
-  } while (!files.QuitChosen());
+    if (compared) return;
+  } while (!picks.Done());
 }

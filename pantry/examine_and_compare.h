@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/file_picker.h"
 #include "core/store.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/editor_state.h"
 
 // The examined food stands in the slot behind the pantry, which FoodCount never counts
 // (slot 151 when the pantry is full: the tables have room for it).

@@ -21,15 +21,12 @@ namespace {
 constexpr int kFirstChosen = 1;  // both picks start on the first file
 constexpr int kHintRow = 25;
 constexpr std::string_view kLeaveHint = "Esc returns to the utility menu.";
+// Far beyond any saved diet (the description and a record per pantry food): of a larger
+// file only this much is read.
+constexpr size_t kLargestSavedDiet = 1 << 20;
 
 bool FileChosen(const FileList& files) {
   return files.Cursor >= 1 && files.Cursor <= files.Count;
-}
-
-bool TestDietHasServings(const Store& store) {
-  return std::any_of(store.TestDiet.begin() + 1,
-                     store.TestDiet.begin() + 1 + store.FoodCount,
-                     [](double servings) { return servings > 0; });
 }
 
 // Asks until a file of the typed name plus ".std" can be created; a name that is not a
@@ -139,9 +136,11 @@ std::optional<SavedDietContents> ReadSavedDiet(Console& con, const std::string& 
                        ReadFailureReason(error == kErrFileNotFound ? ENOENT : errno));
     return std::nullopt;
   }
-  const long size = std::max(file->Size(), 0L);
-  std::vector<uint8_t> bytes(size);
-  if (size > 0) file->ReadRecord(bytes.data(), bytes.size());
+  // Records past the cap (32,768 of them) are not read: no saved diet has so many.
+  std::optional<FileBytes> read = file->ReadWhole(kLargestSavedDiet);
+  const long size = read ? read->Size : 0;
+  const std::vector<uint8_t> bytes =
+      read ? std::move(read->Bytes) : std::vector<uint8_t>{};
   const std::string path = file->Path();
   file.reset();
   SavedDietContents diet = DecodeSavedDiet(bytes);
@@ -198,5 +197,5 @@ void RetrieveTestDiet(Store& store, Console& con, FileList& files) {
   con.WriteLn();
   con.WriteLn("File comment-- " + store.InputLine.str());
   con.WriteLn("Press any key to continue");
-  ReadKeyFrom(con, "", store.LastKey, store.LastExtKey);
+  WaitForAnyKey(con);
 }

@@ -8,6 +8,8 @@
 #include "console/primitives.h"
 #include "console/write_failure.h"
 #include "core/format.h"
+#include "pantry/editor_screen.h"
+#include "pantry/pantry_foods.h"
 #include "pantry/usda_search.h"
 #include "platform/files.h"
 #include "records/sort_key.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int kPromptRow = 23;
 constexpr int kMessageRow = 24;
-constexpr int kMessagePauseMs = 2000;
 constexpr int kAnswerRoom = FoodText::kCapacity;
 
 // "Select ingredient or press 'Q' to exit ": true when Q was pressed (and taken).
@@ -24,11 +25,11 @@ bool AskForIngredient(Store& store, Console& con, EditorState& editor) {
   ClearLineAt(con, 1, kPromptRow);
   CursorOn(con);
   con.Write("Select ingredient or press 'Q' to exit ");
-  PageSearchList(store, con, editor, 0);
+  PageSearchList(store, con, editor, LibraryListMode::kWhole);
   store.LastKey = static_cast<char>(std::toupper(KeyChar(PeekKey(con))));
   CursorOff(con);
   if (store.LastKey != 'Q') return false;
-  store.LastExtKey = con.ReadKey();
+  con.ReadKeyCode();  // the Q
   return true;
 }
 
@@ -56,15 +57,14 @@ void ShowIngredients(Store& store, Console& con, const EditorState& editor) {
   }
   con.GotoXY(1, 23);
   con.WriteLn("Press any key to continue.");
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 // The ingredients of one library, until Q.
 void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
   for (;;) {
     store.InputLine = "";
-    store.SubMenuChoice = 0;
-    ShowLibraryList(store, con, editor);
+    ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
     if (AskForIngredient(store, con, editor)) return;
     CursorOn(con);
     store.InputLine = con.ReadLine(FoodText::kCapacity);
@@ -165,20 +165,19 @@ int InsertIntoLibrary(LibraryList& library, const FoodRecord& food) {
 
 void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& editor) {
   editor.WorkCount = 0;
+  LibraryPicks picks(files);
   do {
-    ++files.Cursor;
-    if (PickFoodLibrary(store, con, files, editor)) ChooseIngredients(store, con, editor);
-  } while (!files.QuitChosen());
+    if (picks.Next(store, con, editor)) ChooseIngredients(store, con, editor);
+  } while (!picks.Done());
   if (editor.WorkCount < 1) return;
 
   if (!NameNewFood(con, editor)) return;
   AskQuestion(con, store, "Include in current foodlist? ");
   if (store.LastKey == 'Y') {
-    if (store.FoodCount >= PantryCapacity) {
+    if (PantryFull(store)) {
       con.GotoXY(10, 12);
       ShowPantryFull(con);
     } else {
-      ++store.FoodCount;
       editor.PantryModified = true;
       InsertIntoPantry(store, editor.WorkRecords[0]);
     }

@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "console/file_picker.h"
 #include "core/store.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/editor_state.h"
 
 // The ingredient loop across libraries, the name and serving of the new food, and the
 // questions whether to include it in the pantry and to store it in a library.

@@ -44,7 +44,7 @@ void ShowLeftOut(Console& con, const std::string& fileName, int kept, long leftO
   TabTo(con, 10);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleNormal);
-  con.ReadKey();
+  WaitForAnyKey(con);
 }
 
 // "1 food", "63 foods", "no food".
@@ -79,7 +79,7 @@ void ShowFileNotice(Console& con, const std::vector<std::string>& lines) {
   TabTo(con, 10);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleNormal);
-  if (con.ReadKey() == 0) con.ReadKey();
+  WaitForAnyKey(con);
 }
 
 std::string NoticeName(const std::string& path) {

@@ -4,7 +4,7 @@
 #include "console/primitives.h"
 #include "core/counted_string.h"
 #include "core/format.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/editor_screen.h"
 
 namespace {
 

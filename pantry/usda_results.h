@@ -4,12 +4,15 @@
 // kResultsPerPage foods at a time. Rows 23 to 25 stay the editor's.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "core/store.h"
+#include "pantry/library_list_mode.h"
 #include "search/food_index.h"
 
 // What a search found, as its screen lists it.
@@ -39,19 +42,29 @@ std::string ResultsNote(const UsdaResults& results);
 // page this is and the keys that turn it.
 std::string ResultsHeading(const UsdaResults& results);
 
-// The description as the line shows it beside a serving text, before the serving and a
-// blank: whole, or its whole words that fit, with its last comma-separated part after
-// " ... " when that part is short ("Chicken, broilers or fryers, breast ... roasted").
-std::string ShownDescription(std::string_view description, std::string_view serving);
+// How many of the listed foods' descriptions hold each comma-separated part.
+struct SharedParts {
+  std::map<std::string, int, std::less<>> Foods;
+  int Listed = 0;
+};
+SharedParts CountSharedParts(const std::vector<std::string_view>& descriptions);
 
-// Rows 1..22 for the current page. mode as ShowLibraryList's: 1 (Add) leaves the numbers
-// of pantry foods blank, 2 (Delete) those of the others, any other mode numbers every
+// The description as the line shows it beside a serving text, before the serving and a
+// blank: whole when it fits, else without the comma-separated parts that most of the
+// listed foods share, then without the earliest of its other parts (a description goes
+// from the kind of food to what tells it apart), each run left out shown as " ... ";
+// then its whole words that fit.
+std::string ShownDescription(std::string_view description, std::string_view serving,
+                             const SharedParts& shared = {});
+
+// Rows 1..22 for the current page. mode as ShowLibraryList's: kAddable leaves the
+// numbers of pantry foods blank, kDeletable those of the others, kWhole numbers every
 // food; a food in the pantry (by name) has its description in reverse video.
 void DrawUsdaResults(const Store& store, Console& con, const UsdaResults& results,
-                     const FoodIndex& table, int mode);
+                     const FoodIndex& table, LibraryListMode mode);
 
 // While the waiting key is PgDn or PgUp: takes it, turns the page (not past the first or
 // the last) and draws it; the cursor and style are then as they were. Returns when
 // another key waits, leaving it there.
 void PageUsdaResults(const Store& store, Console& con, UsdaResults& results,
-                     const FoodIndex& table, int mode);
+                     const FoodIndex& table, LibraryListMode mode);

@@ -30,7 +30,7 @@ void ShowSearchMessage(Store& store, Console& con,
   TabTo(con, kMessageColumn);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleNormal);
-  TakeAnyKey(store, con);
+  WaitForAnyKey(con);
 }
 
 // The words typed for the search; nothing when Esc or an empty line leaves it.
@@ -88,18 +88,6 @@ bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
   return true;
 }
 
-bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
-                    int mode) {
-  if (!editor.Results || !editor.UsdaTable) return false;
-  DrawUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
-  return true;
-}
-
-void PageSearchList(const Store& store, Console& con, EditorState& editor, int mode) {
-  if (editor.Results && editor.UsdaTable)
-    PageUsdaResults(store, con, *editor.Results, *editor.UsdaTable, mode);
-}
-
 std::optional<FoodRecord> TakeChosenFood(Store& store, Console& con,
                                          EditorState& editor) {
   if (!editor.Results || !editor.UsdaTable)
@@ -111,14 +99,13 @@ std::optional<FoodRecord> TakeChosenFood(Store& store, Console& con,
   return ToWorkingForm(chosen->Record);
 }
 
-bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor) {
-  PickFile(con, files, "Edit Library List", UsdaSearchNote());
-  if (files.SearchChosen) {
-    --files.Cursor;
-    return SearchUsdaTable(store, con, editor);
-  }
-  if (files.QuitChosen()) return false;
-  std::optional<InFile> file = InFile::Open(files.Names[files.Cursor].str() + ".lib");
+bool LibraryPicks::Next(Store& store, Console& con, EditorState& editor) {
+  if (!searched_) ++files_.Cursor;
+  PickFile(con, files_, "Edit Library List", UsdaSearchNote());
+  searched_ = files_.SearchChosen;
+  if (searched_) return SearchUsdaTable(store, con, editor);
+  if (files_.QuitChosen()) return false;
+  std::optional<InFile> file = InFile::Open(files_.Names[files_.Cursor].str() + ".lib");
   if (!file) return false;
   editor.Results.reset();
   ReadLibrary(con, *file, editor.Library);

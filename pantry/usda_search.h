@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/file_picker.h"
 #include "core/store.h"
-#include "pantry/edit_food_library.h"
+#include "pantry/editor_state.h"
 #include "pantry/pantry_files.h"
 #include "search/food_index.h"
 
@@ -24,27 +24,29 @@ std::string UsdaSearchNote();
 // At most this many characters of words are typed (they fit the messages' rows).
 inline constexpr int kSearchWordsRoom = 30;
 
-// One pick of "Edit Library List" with the search offered. True when editor.Library now
-// holds foods to work with: the library chosen, read from its file, or the matches of a
-// search. False when "Quit" was chosen, the library did not open, or the search was left
-// or found nothing. The caller raises Cursor before every pick; after a search it is
-// lowered again, so that the next pick highlights the entry it highlighted before.
-bool PickFoodLibrary(Store& store, Console& con, FileList& files, EditorState& editor);
+// The picks of "Edit Library List" that one choice of the Foodedit Submenu makes, one
+// after another, with the search offered. Before each pick the highlight moves on to the
+// entry after the one picked last; after a search it stays on the entry it was on.
+class LibraryPicks {
+ public:
+  explicit LibraryPicks(FileList& files) : files_(files) {}
+  // One pick. True when editor.Library now holds foods to work with: the library chosen,
+  // read from its file, or the matches of a search. False when "Quit" was chosen, the
+  // library did not open, or the search was left or found nothing.
+  bool Next(Store& store, Console& con, EditorState& editor);
+  // "Quit" was the last pick.
+  bool Done() const { return !searched_ && files_.QuitChosen(); }
+
+ private:
+  FileList& files_;
+  bool searched_ = false;  // the last pick was the search
+};
 
 // The search: words asked for on row 25 (Esc or an empty line leaves it), the table read
 // at the first search of the run, the matches put into editor.Library and
 // editor.Results. No match, or a table that cannot be read, is said on a screen. True
 // when foods were found.
 bool SearchUsdaTable(Store& store, Console& con, EditorState& editor);
-
-// The library list of a search (rows 1..22) in the mode of ShowLibraryList; false, and
-// nothing drawn, when the library open is not a search.
-bool ShowSearchList(const Store& store, Console& con, const EditorState& editor,
-                    int mode);
-
-// Turns the pages of a search's list while PgDn or PgUp waits (PageUsdaResults), the
-// list drawn in `mode`; nothing for a library read from a file.
-void PageSearchList(const Store& store, Console& con, EditorState& editor, int mode);
 
 // The chosen entry's food as a working record: a library's as it stands; a search's at
 // the serving the person chooses (ChooseServing), nothing when Esc leaves that choice.

@@ -100,19 +100,18 @@ void EditGoals(Store& store, Console& con) {
     std::optional<int> next;
     KeyCode key = 0;
     bool switched = false;
-    do {
+    for (;;) {
       key = PeekKey(con);
       if (!IsExtended(key)) break;
-      store.LastKey = con.ReadKey();  // the 0 of the extended key
       if (KeyScan(key) == kScanSwitch) {
-        store.LastKey = con.ReadKey();
+        con.ReadKeyCode();
         switched = true;
         break;
       }
       next = NextGoalRow(row, key);
-      // An ignored key leaves its scan code behind; it is taken too.
-      if (!next) store.LastKey = con.ReadKey();
-    } while (!next);
+      if (next) break;
+      con.ReadKeyCode();  // an extended key that does not move
+    }
     if (switched) {
       // Every goal was set afresh and saved: the editor starts again from the top.
       if (SwitchIntakeStandard(store, con)) {
@@ -121,7 +120,7 @@ void EditGoals(Store& store, Console& con) {
       }
     } else if (IsExtended(key) || KeyChar(key) == kCharEnter) {
       con.WriteLn();
-      store.LastKey = con.ReadKey();  // the Enter itself, or the move's scan code
+      con.ReadKeyCode();  // the Enter itself, or the move
       row = next.value_or(row + 1);
     } else {
       TypeNewGoal(store, con, row);

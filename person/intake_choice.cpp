@@ -37,7 +37,7 @@ void ShowFramed(Console& con, const std::vector<std::string>& lines) {
   TabTo(con, 10);
   con.Write("Press any key to continue.");
   FrameScreenContent(con, kStyleReverse);
-  if (con.ReadKey() == 0) con.ReadKey();
+  WaitForAnyKey(con);
 }
 
 // The answers a person made before the answers were kept gives now: age, sex,

@@ -81,11 +81,3 @@ NutrientRow GoalsFromTables(const NutrientRow& base, const NutrientRow& table,
 double AskAge(Store& store, Console& con);
 void AskSex(Store& store, Console& con, double age, GoalAnswers& answers);
 bool AskSmoking(Store& store, Console& con, double age);
-
-// Runs the questionnaire for PersonName: the choice of reference intakes (put in force),
-// then the answers. Writes the intake choice file, then the goals file (SaveNewGoals: a
-// folder that refuses them leaves both in memory for the run), and returns the goals as
-// the file holds them. A base or life-stage table that cannot be read is said, and the
-// person tries again, takes the 1989 allowances instead or types the goals in the goals
-// editor, the answers kept.
-NutrientRow ComputeGoals(Store& store, Console& con);

@@ -5,6 +5,7 @@
 
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "person/compute_goals.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
 #include "person/questionnaire.h"

@@ -4,6 +4,7 @@
 #include "console/primitives.h"
 #include "core/format.h"
 #include "core/nutrients.h"
+#include "person/compute_goals.h"
 #include "person/goals_editor.h"
 #include "person/questionnaire.h"
 

@@ -190,8 +190,12 @@ std::FILE* OpenRegularFile(const std::string& path, int* error) {
     return nullptr;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool stated = ::fstat(fd, &st) == 0;
+  if (!stated || !S_ISREG(st.st_mode)) {
+    // errno says why to the food tool: a directory, or something else not a plain file.
+    const int why = !stated ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
+    errno = why;
     Report(error, kErrAccessDenied);
     return nullptr;
   }
@@ -293,6 +297,11 @@ std::optional<InFile> InFile::OpenIn(std::string_view name, int* error, bool wit
   return std::nullopt;
 }
 
+std::optional<InFile> InFile::OpenPath(const std::string& path, int* error) {
+  if (std::FILE* f = OpenRegularFile(path, error)) return InFile(f, path);
+  return std::nullopt;
+}
+
 InFile::InFile(InFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)) {}
 
@@ -344,6 +353,19 @@ bool InFile::AtEnd() {
   }
   std::ungetc(c, file_);
   return false;
+}
+
+std::optional<FileBytes> InFile::ReadWhole(size_t cap) {
+  const long size = Size();
+  if (size < 0) return std::nullopt;
+  Rewind();
+  FileBytes file;
+  file.Size = size;
+  file.Bytes.resize(std::min(static_cast<size_t>(size), cap));
+  if (!file.Bytes.empty() &&
+      std::fread(file.Bytes.data(), 1, file.Bytes.size(), file_) != file.Bytes.size())
+    RuntimeError(kErrReadPastEnd);
+  return file;
 }
 
 void InFile::Rewind() {

@@ -21,6 +21,13 @@ bool IsDosFileName(std::string_view name);
 // tree's data/ when it exists, else the share/menutrove it was built to be installed in.
 std::string DataDirectory();
 
+// A file read from its start by InFile::ReadWhole.
+struct FileBytes {
+  std::vector<uint8_t> Bytes;  // the first min(Size, cap) bytes
+  long Size = 0;               // the whole file's size
+  bool Whole() const { return static_cast<long>(Bytes.size()) == Size; }
+};
+
 // A file open for reading. Open returns nothing when the name is invalid or the file
 // cannot be opened, and tells why through error (a DOS code): 3 for a name with a path
 // separator or that is not a valid 8.3 name, 2 when no file answers to the name, 5 when
@@ -33,6 +40,10 @@ class InFile {
   // which nothing in the data directory may stand in for.
   static std::optional<InFile> OpenHere(std::string_view name, int* error = nullptr);
 
+  // As Open, for a path taken as it is: any directory, any name, the case as given. The
+  // food tool reads its sources so. After a failure errno still says why.
+  static std::optional<InFile> OpenPath(const std::string& path, int* error = nullptr);
+
   InFile(InFile&&) noexcept;
   InFile& operator=(InFile&&) noexcept;
   ~InFile();
@@ -42,6 +53,11 @@ class InFile {
   bool ReadRecord(void* buffer, size_t size);
   // Reads one text line without its line end (CR LF or LF). False at the end.
   bool ReadLine(std::string& line);
+  // The file from its start, at most `cap` bytes of it, with its whole size, so that a
+  // huge file costs no more than the part a caller takes. Nothing when the size cannot
+  // be had; a read error, or a file cut short while it is read, is the run-time error
+  // 100. Every read of a whole file goes through here.
+  std::optional<FileBytes> ReadWhole(size_t cap);
   bool AtEnd();
   void Rewind();
   long Size();

@@ -44,13 +44,19 @@ FoodRecord StorableFoodRecord(FoodRecord record) {
 FoodFileContents ReadFoodFile(InFile& file, int capacity) {
   FoodFileContents contents;
   contents.Path = file.Path();
-  const long size = std::max(file.Size(), 0L);
+  // Only the whole records are taken, at most `capacity` of them; a part record at the
+  // end is counted, not decoded.
+  std::optional<FileBytes> read =
+      file.ReadWhole(static_cast<size_t>(std::max(capacity, 0)) * kFoodRecordSize);
+  const long size = read ? read->Size : 0;
   contents.PartBytes = size % kFoodRecordSize;
   contents.Whole = contents.PartBytes == 0;
   const long count = size / kFoodRecordSize;
-  std::vector<uint8_t> bytes(std::min<long>(count, std::max(capacity, 0)) *
-                             kFoodRecordSize);
-  if (!bytes.empty()) file.ReadRecord(bytes.data(), bytes.size());
+  std::vector<uint8_t> bytes;
+  if (read) {
+    bytes = std::move(read->Bytes);
+    bytes.resize(bytes.size() / kFoodRecordSize * kFoodRecordSize);
+  }
   FoodFileContents taken = DecodeFoodFile(bytes, capacity);
   contents.Foods = std::move(taken.Foods);
   contents.LeftOut = count - static_cast<long>(contents.Foods.size());

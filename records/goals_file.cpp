@@ -77,11 +77,10 @@ NutrientRow StoredGoals(const NutrientRow& goals) {
 }
 
 GoalsFileContents ReadGoals(InFile& file) {
-  const long size = std::max(file.Size(), 0L);
-  std::vector<uint8_t> bytes(std::min<long>(size, kGoalsFileSize));
-  if (!bytes.empty()) file.ReadRecord(bytes.data(), bytes.size());
-  GoalsFileContents contents = DecodeGoalsFile(bytes);
-  contents.Size = size;
+  const std::optional<FileBytes> read = file.ReadWhole(kGoalsFileSize);
+  GoalsFileContents contents =
+      DecodeGoalsFile(read ? read->Bytes : std::vector<uint8_t>{});
+  contents.Size = read ? read->Size : 0;
   return contents;
 }
 

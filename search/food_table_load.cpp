@@ -64,17 +64,15 @@ FoodTableLoad LoadFoodTable() {
     return Failed(error == kErrFileNotFound ? Named(", the food table, was not found.")
                                             : Named(", the food table, cannot be read."));
   }
-  const long size = file->Size();
-  if (size < 0) return Failed(Named(", the food table, cannot be read."));
-  if (size > kLargestTable) return Failed(FaultText(FoodTableFault::kNotATable));
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::optional<FileBytes> whole;
   try {
-    if (size > 0 && !file->ReadRecord(bytes.data(), bytes.size()))
-      return Failed(FaultText(FoodTableFault::kTruncated));
+    whole = file->ReadWhole(kLargestTable);
   } catch (const FatalError&) {  // a read error, or a file cut short while read
     return Failed(Named(", the food table, cannot be read."));
   }
-  FoodTableRead read = DecodeFoodTable(bytes);
+  if (!whole) return Failed(Named(", the food table, cannot be read."));
+  if (whole->Size > kLargestTable) return Failed(FaultText(FoodTableFault::kNotATable));
+  FoodTableRead read = DecodeFoodTable(whole->Bytes);
   if (read.Fault != FoodTableFault::kNone) return Failed(FaultText(read.Fault));
   return {BuildFoodIndex(std::move(read.Foods)), ""};
 }

@@ -1,14 +1,20 @@
 #include "tools/tool_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "platform/fatal.h"
 #include "platform/files.h"
+
+namespace {
+
+// Far beyond the largest source (the USDA abbreviated table, about 2 MB).
+constexpr size_t kLargestSource = 256u << 20;
+
+}  // namespace
 
 [[noreturn]] void Fail(const std::string& message) {
   std::cerr << "menutrove-foods: " << message << "\n";
@@ -20,18 +26,19 @@
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::optional<InFile> in = InFile::OpenPath(path);
   if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
-  std::string bytes;
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-  // A directory opens but does not read.
-  const bool failed = std::ferror(in);
-  const std::string why = std::strerror(errno);
-  std::fclose(in);
-  if (failed) Fail("cannot read " + path + ": " + why);
-  return bytes;
+  std::optional<FileBytes> read;
+  try {
+    read = in->ReadWhole(kLargestSource);
+  } catch (const FatalError& e) {
+    Fail("cannot read " + path + ": " + std::strerror(e.cause));
+  }
+  if (!read) Fail("cannot read " + path + ": " + std::strerror(errno));
+  if (!read->Whole())
+    Fail("cannot read " + path + ": larger than " + std::to_string(kLargestSource) +
+         " bytes");
+  return std::string(read->Bytes.begin(), read->Bytes.end());
 }
 
 // Through the program's own writer: a temporary file beside the target renamed over it,
@@ -48,12 +55,9 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
 }
 
 AbbrevTable ReadAbbrevFile(const std::string& path, const NdbSet& wanted) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("cannot read " + path + ": " + std::strerror(errno));
+  std::istringstream in(ReadWholeFile(path));
   TextError error;
   auto rows = ReadAbbrevRows(in, wanted, error);
-  // A directory opens but does not read.
-  if (in.bad()) Fail("cannot read " + path + ": " + std::strerror(errno));
   if (!rows) Fail(path, error);
   return std::move(*rows);
 }

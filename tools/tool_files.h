@@ -12,11 +12,12 @@ struct Failure {};
 [[noreturn]] void Fail(const std::string& message);
 [[noreturn]] void Fail(const std::string& file, const TextError& error);
 
+// The whole file at path, through the program's own reader.
 std::string ReadWholeFile(const std::string& path);
 
 // Writes through a temporary file beside the target, renamed into place, so a failed
 // write never leaves a half file under the target's name.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
-// The wanted rows of the abbreviated table at path, read a row at a time.
+// The wanted rows of the abbreviated table at path.
 AbbrevTable ReadAbbrevFile(const std::string& path, const NdbSet& wanted);

@@ -1,5 +1,6 @@
 # Fails when a source file includes a header of a folder its own folder may not use, or
-# an operating-system header outside platform/. The table is the layering that
+# an operating-system header outside platform/, or touches files outside platform/ by
+# the standard library's own means (<fstream>, the <cstdio> file calls). The table is the layering that
 # docs/ARCHITECTURE.md draws; change both together.
 #
 #   cmake -DSOURCE_DIR=<checkout> -P check_includes.cmake
@@ -25,6 +26,18 @@ set(system_headers
   "csignal" "sys/" "dirent\\.h" "fcntl\\.h" "filesystem" "poll\\.h" "pwd\\.h")
 list(JOIN system_headers "|" system_pattern)
 
+# Files are opened, read and written through platform/files.h alone: the stream headers
+# and the <cstdio> calls on files are platform/'s. Writing to the standard output and
+# error (printf, fprintf(stderr), std::cout) is not touching a file and stays allowed.
+set(file_headers "fstream" "stdio\\.h")
+list(JOIN file_headers "|" file_header_pattern)
+set(file_calls
+  fopen freopen fdopen popen tmpfile tmpnam fclose fflush fread fwrite fgetc getc fgets
+  fputc fputs fscanf fseek ftell fgetpos fsetpos rewind remove rename)
+list(JOIN file_calls "|" file_call_pattern)
+set(file_use_pattern
+  "(^|[^A-Za-z0-9_.>])(std::)?(${file_call_pattern})[ \t]*\\(|(^|[^A-Za-z0-9_])FILE[ \t]*\\*")
+
 set(faults "")
 foreach(folder ${folders})
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
@@ -43,8 +56,20 @@ foreach(folder ${folders})
       elseif(line MATCHES "#[ \t]*include[ \t]*<(${system_pattern})" AND
              NOT folder STREQUAL "platform")
         list(APPEND faults "${shown}: only platform/ includes system headers: ${line}")
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(${file_header_pattern})" AND
+             NOT folder STREQUAL "platform")
+        list(APPEND faults "${shown}: only platform/ opens files: ${line}")
       endif()
     endforeach()
+    if(NOT folder STREQUAL "platform")
+      file(STRINGS "${source}" lines)
+      foreach(line ${lines})
+        string(REGEX REPLACE "//.*" "" code "${line}")
+        if(code MATCHES "${file_use_pattern}")
+          list(APPEND faults "${shown}: only platform/ opens files: ${line}")
+        endif()
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 

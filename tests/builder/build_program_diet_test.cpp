@@ -111,7 +111,6 @@ TEST(BuildProgramDietTest, QuestionsSearchReviewAndReturn) {
     EXPECT_EQ(d.store.TestDiet[i], 0);
   }
   EXPECT_FALSE(d.store.TakesMultivitamin);
-  EXPECT_EQ(d.store.InputLine.str(), "Program diet of ");
   EXPECT_EQ(d.storage.out, 0);
 }
 

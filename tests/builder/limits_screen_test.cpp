@@ -202,7 +202,7 @@ TEST(LimitsScreenTest, QuitKeyIsLeftWaiting) {
   LimitsScreen s(2);
   s.backend.Type("qz");
   s.Run();
-  EXPECT_EQ(s.con.ReadKey(), 'q');
+  EXPECT_EQ(s.con.ReadKeyCode(), CharKey('q'));
 }
 
 TEST(LimitsScreenTest, EmptyPantryShowsNoFood) {

@@ -192,11 +192,9 @@ TEST(PivotRulesTest, MostOversuppliedNutrient) {
 }
 
 TEST(PivotRulesTest, FractionOfAGoalOfZeroHasNoValue) {
-  double f = -1;
-  EXPECT_TRUE(FractionOfGoal(30, 60, f));
-  EXPECT_EQ(f, 0.5);
-  EXPECT_FALSE(FractionOfGoal(30, 0, f));
-  EXPECT_FALSE(FractionOfGoal(0, 0, f));
+  EXPECT_EQ(FractionOfGoal(30, 60), 0.5);
+  EXPECT_FALSE(FractionOfGoal(30, 0));
+  EXPECT_FALSE(FractionOfGoal(0, 0));
 }
 
 TEST(PivotRulesTest, SodiumPressure) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "builder/search_screen.h"
 #include "console/console.h"
 #include "platform/scripted_backend.h"
 #include "tests/builder/builder_fixtures.h"
@@ -39,7 +40,7 @@ struct Search {
   }
   bool Step() {
     const bool goOn = PivotStep(*run, store, con);
-    DrawSearchScreen(*run, store, con);
+    DrawSearchScreen(run->Screen, store, con);
     EXPECT_LT(run->WorstDeviation, 1e-9);
     return goOn;
   }
@@ -254,7 +255,7 @@ TEST(PivotStepTest, TheMarkGoesOverATotalThatReachesItsColumn) {
   s.Start(10, 10);
   s.con.Rand().Seed(SeedWithReals({true}));
   ASSERT_TRUE(s.Step());
-  EXPECT_EQ(s.run->PivotRow, 1);
+  EXPECT_EQ(s.run->MarkedPosition, 1);
   EXPECT_EQ(TextAt(s.con.Screen(), 2, 1, 27), "Protein         1000.0*    ");
   EXPECT_EQ(s.Row(21), "Calories         1.25");
 }
@@ -265,7 +266,7 @@ TEST(PivotStepTest, DensityChoiceMarksTheNutrientAndChoosesTheNextColumn) {
   s.Start(2, 10);
   s.con.Rand().Seed(SeedWithReals({true, false}));
   ASSERT_TRUE(s.Step());  // Lamb down to 1.6: 1100 calories
-  EXPECT_EQ(s.run->PivotRow, 6);
+  EXPECT_EQ(s.run->MarkedPosition, 6);
   EXPECT_EQ(s.run->EnteringColumn, 3);
   EXPECT_EQ(s.Row(7), "Vitamin C        6.67 *");
   s.Step();
@@ -295,7 +296,7 @@ TEST(PivotStepTest, DensityChoiceWithoutACandidateSearchesRoundRobin) {
   ASSERT_TRUE(PrepareRightHandSides(s.run->Tableau, s.store).empty());
   s.con.Rand().Seed(SeedWithReals({true}));
   ASSERT_TRUE(s.Step());
-  EXPECT_EQ(s.run->PivotRow, 6);
+  EXPECT_EQ(s.run->MarkedPosition, 6);
   EXPECT_EQ(s.run->EnteringColumn, kRoundRobinNext);
   s.Step();
   EXPECT_EQ(TextAt(s.con.Screen(), 2, 40, 13), "Reducing Kale");

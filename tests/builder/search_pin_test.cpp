@@ -18,6 +18,7 @@
 #include "builder/builder_run.h"
 #include "builder/pivot_rules.h"
 #include "builder/pivot_step.h"
+#include "builder/search_screen.h"
 #include "builder/tableau.h"
 #include "console/primitives.h"
 #include "core/format.h"
@@ -37,7 +38,8 @@ using builder_test::SameBits;
 struct PlainRun : builder_test::PlainTableau {
   std::vector<int> rowVariable, columnVariable, scanOrder;
   std::array<double, kBuilderPositions + 1> maxTotals{};
-  int enteringColumn = 0, pivotRow = 0, pivotCount = 0, roundRobinPosition = 0;
+  int enteringColumn = 0, pivotRow = 0, markedPosition = 0, pivotCount = 0,
+      roundRobinPosition = 0;
   double sodiumRatio = kStartSodiumRatio, sodiumFactor = kSodiumNormal;
   double minCalories = kNoCaloriesSeen, startMinutes = 0;
   bool calorieNoticePending = true;
@@ -125,7 +127,7 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
       sodiumMarked = true;
       WriteAtKeepCursor(con, "*", 20, 23, kStyleNormal);
       if (run.enteringColumn != kNoColumnChosen)
-        WriteAtKeepCursor(con, " ", run.pivotRow + 1, 23, kStyleNormal);
+        WriteAtKeepCursor(con, " ", run.markedPosition + 1, 23, kStyleNormal);
     }
     for (int j = 1; j <= n; ++j) {
       const int k = run.scanOrder[j];
@@ -209,21 +211,21 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
     con.WriteLn();
   }
   const double calories = store.NutrientTotals[kBuilderPositions];
-  run.pivotRow = kNoNutrientMarked;
+  run.markedPosition = kNoNutrientMarked;
   if (calories > 0 && calorieGoal > 0) {
     double most = 1.0;
     for (int p = 1; p <= kNutrientRows; ++p) {
       const double goal = store.RdaTable(BuilderNutrientOrder[p]);
       if (goal == 0) continue;
       const double w = store.NutrientTotals[p] / goal / calories * calorieGoal;
-      if (w > most) most = w, run.pivotRow = p;
+      if (w > most) most = w, run.markedPosition = p;
     }
   }
   if (sodiumMarked) WriteAtKeepCursor(con, "*", 20, 23, kStyleNormal);
 
   // The density choice.
-  if (run.pivotRow != kNoNutrientMarked && con.Rand().Real() > 0.7) {
-    const int nutrient = BuilderNutrientOrder[run.pivotRow];
+  if (run.markedPosition != kNoNutrientMarked && con.Rand().Real() > 0.7) {
+    const int nutrient = BuilderNutrientOrder[run.markedPosition];
     double richest = PlainPerCalorie(store.RdaTable(nutrient), calorieGoal);
     int chosen = kNoColumnChosen;
     for (int j = 1; j <= n; ++j) {
@@ -236,7 +238,7 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
     }
     if (chosen != kNoColumnChosen) {
       run.enteringColumn = chosen;
-      WriteAtKeepCursor(con, "*", run.pivotRow + 1, 23, kStyleNormal);
+      WriteAtKeepCursor(con, "*", run.markedPosition + 1, 23, kStyleNormal);
     } else {
       run.enteringColumn = kRoundRobinNext;
     }
@@ -277,8 +279,7 @@ bool PlainStep(PlainRun& run, Store& store, Console& con) {
         }
       }
       if (con.KeyPressed()) {
-        store.LastKey = con.ReadKey();
-        if (store.LastKey == 0) store.LastExtKey = con.ReadKey();
+        store.LastKey = static_cast<char>(KeyChar(con.ReadKeyCode()));
         goOn = false;
       }
     }
@@ -351,7 +352,7 @@ std::string StepDifference(const BuilderRun& run, const Store& store,
       if (!SameBits(store.NutrientTotals[p], plainStore.NutrientTotals[p]))
         return "NutrientTotals " + std::to_string(p);
   if (run.PivotCount != plain.pivotCount || run.EnteringColumn != plain.enteringColumn ||
-      run.PivotRow != plain.pivotRow ||
+      run.PivotRow != plain.pivotRow || run.MarkedPosition != plain.markedPosition ||
       run.RoundRobinPosition != plain.roundRobinPosition)
     return "run state";
   if (!SameBits(run.SodiumRatio, plain.sodiumRatio) ||
@@ -493,7 +494,7 @@ TEST_P(SearchPinTest, SearchMatchesThePlainSearchBitForBit) {
   while (goOn) {
     ASSERT_LT(plain.pivotCount, 5000) << "the search does not end";
     goOn = PivotStep(run, store, con);
-    DrawSearchScreen(run, store, con);
+    DrawSearchScreen(run.Screen, store, con);
     const int before = plain.pivotCount;
     ASSERT_EQ(goOn, PlainStep(plain, plainStore, plainCon)) << "step " << before + 1;
     if (plain.pivotCount > before) {

@@ -40,12 +40,14 @@ TEST_F(ConsoleTest, BellCharacterRingsWithoutACell) {
   EXPECT_EQ(backend.Bells(), 1);
 }
 
-TEST_F(ConsoleTest, ExtendedKeysArriveAsZeroThenScanCode) {
+TEST_F(ConsoleTest, ExtendedKeysArriveWholeWithTheirScanCode) {
   backend.Extended(kScanPgDn);
   backend.Type("q");
-  EXPECT_EQ(con.ReadKey(), 0);
-  EXPECT_EQ(static_cast<uint8_t>(con.ReadKey()), kScanPgDn);
-  EXPECT_EQ(con.ReadKey(), 'q');
+  const KeyCode pgDn = con.ReadKeyCode();
+  EXPECT_TRUE(IsExtended(pgDn));
+  EXPECT_EQ(KeyScan(pgDn), kScanPgDn);
+  EXPECT_EQ(con.ReadKeyCode(), CharKey('q'));
+  EXPECT_FALSE(con.KeyPressed());
 }
 
 TEST_F(ConsoleTest, PeekKeyLeavesTheKeyForTheNextRead) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/menus.h"
 #include "platform/scripted_backend.h"
 #include "tests/support/screen_text.h"
 
@@ -163,6 +168,49 @@ TEST_F(PrimitivesTest, AskQuestionClearsAndAsksAtRow10) {
 TEST_F(PrimitivesTest, KeysRunningOutStopTheDialogue) {
   char key, ext;
   EXPECT_THROW(ReadKeyFrom(con, "q", key, ext), KeysExhausted);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reader of the console takes an extended key whole: after it, the next key read
+// is the one typed next, never the extended key's scan code taken as a character (PgDn's
+// 0x51 is "Q", the quit key of several screens).
+TEST(WholeKeysTest, NoReaderLeavesAnyPartOfAnExtendedKey) {
+  struct Reader {
+    const char* name;
+    const char* endKeys;  // typed after the extended key, to end the reader
+    std::function<void(Console&, Store&)> read;
+  };
+  const std::vector<Reader> readers = {
+      {"WaitForAnyKey", "", [](Console& con, Store&) { WaitForAnyKey(con); }},
+      {"ReadKeyFrom", "y",
+       [](Console& con, Store& s) { ReadKeyFrom(con, "yY", s.LastKey, s.LastExtKey); }},
+      {"AskYesNo", "n", [](Console& con, Store& s) { AskYesNo(con, s); }},
+      {"ReadSubmenuChoiceKey", "2",
+       [](Console& con, Store& s) {
+         ReadSubmenuChoiceKey(con, "12", s.LastKey, s.LastExtKey);
+       }},
+      {"ReadMenuKey", "\r", [](Console& con, Store&) { ReadMenuKey(con); }},
+      {"ReadLine", "ab\r", [](Console& con, Store&) { con.ReadLine(10); }},
+      {"ReadLineOrEscape", "\x1b",
+       [](Console& con, Store&) { con.ReadLineOrEscape(10); }},
+  };
+  for (const uint8_t scan : {kScanPgDn, kScanPgUp, kScanF1, kScanDel, kScanHome}) {
+    for (const Reader& reader : readers) {
+      SCOPED_TRACE(std::string(reader.name) + " after scan code " + std::to_string(scan));
+      ScriptedBackend backend;
+      Console con(backend);
+      Store store;
+      backend.Extended(scan);
+      backend.Type(reader.endKeys);
+      backend.Type("x");
+      reader.read(con, store);
+      EXPECT_EQ(con.ReadKeyCode(), CharKey('x'));
+      EXPECT_FALSE(con.KeyPressed());
+    }
+  }
 }
 
 }  // namespace

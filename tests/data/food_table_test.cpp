@@ -178,6 +178,105 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
   }
 }
 
+// Every name of the built table is the one data/src/usda-sr26-names.txt lists for its
+// NDB number, so that a change of the naming rules shows as a diff a person reviews.
+// On a difference the built table's list is written in the build tree, to compare and
+// copy over the checked-in one when the change is meant.
+TEST(ShippedFoodTable, NamesAreTheCheckedInList) {
+  const fs::path listed =
+      fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26-names.txt";
+  const fs::path built = fs::path(MENUTROVE_BINARY_DIR) / "usda-sr26-names.txt";
+  std::string header, expected;
+  std::istringstream lines(ReadFile(listed));
+  for (std::string line; std::getline(lines, line);) {
+    (line.starts_with("#") ? header : expected) += line + "\n";
+  }
+  std::string actual;
+  for (const TableFood& food : Table()) {
+    actual += Ndb(food.Ndb) + "\t" + food.Record.Name.str() + "\n";
+  }
+  if (actual == expected) return;
+  std::ofstream(built, std::ios::binary) << header << actual;
+  size_t line = 1, at = 0;
+  for (; at < std::min(actual.size(), expected.size()) && actual[at] == expected[at];
+       ++at)
+    line += actual[at] == '\n';
+  ADD_FAILURE() << "the built table's names differ from " << listed.string()
+                << " from its food line " << line << " on. The built list is "
+                << built.string() << ": review\n  diff " << listed.string() << " "
+                << built.string() << "\nand, if the change is meant, copy it over:\n  cp "
+                << built.string() << " " << listed.string();
+}
+
+// Names that once said something false or left out what tells the food from its
+// neighbours, as the built table has them now.
+struct WrongName {
+  const char* ndb;
+  const char* was;   // the name it had
+  const char* name;  // the name it has
+};
+
+void PrintTo(const WrongName& c, std::ostream* os) { *os << c.ndb << " " << c.name; }
+
+class NamingCaseThatWasWrong : public ::testing::TestWithParam<WrongName> {};
+
+TEST_P(NamingCaseThatWasWrong, NowSaysWhatTheFoodIs) {
+  const WrongName& c = GetParam();
+  const auto& table = Table();
+  const auto food = std::find_if(table.begin(), table.end(),
+                                 [&](const TableFood& f) { return Ndb(f.Ndb) == c.ndb; });
+  ASSERT_NE(food, table.end());
+  SCOPED_TRACE(food->Description);
+  EXPECT_EQ(food->Record.Name.str(), c.name) << "was " << c.was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedFoodTable, NamingCaseThatWasWrong,
+    ::testing::Values(
+        // "Turkey, whole, giblets, cooked, simmered": giblets, not the whole bird.
+        WrongName{"05172", "Turkey, whole, ckd", "Turkey, giblets, ckd"},
+        // Meat only, beside the library's "Chicken thigh, rstd" (meat and skin): the
+        // names differed by one comma.
+        WrongName{"05098", "Chicken, thigh, rstd", "Chicken thigh,w/o sk,rstd"},
+        // "Ground Turkey, fat free, raw".
+        WrongName{"05662", "Ground Turkey, raw", "Ground Turkey,nonfat,raw"},
+        // "Crackers, cheese, sandwich-type with peanut butter filling".
+        WrongName{"18215", "Crackers, cheese", "Cheese crackers,PB-filled"},
+        // "Chicken, broiler or fryers, breast, skinless, ...": "broiler" said nothing.
+        WrongName{"05062", "Chicken, broiler, raw", "Chicken, brst, raw"},
+        // "Apples, raw, without skin, cooked, microwave": raw and cooked at once.
+        WrongName{"09006", "Apples,raw,ckd,microwave", "Apples, w/o sk, micro"},
+        // "Candies, MARS SNACKFOOD US, SNICKERS Bar": the maker's "US" as the food.
+        WrongName{"19155", "US, Snickers Bar", "Snickers Bar"},
+        // "Cookies, chocolate chip, prepared from recipe, made with margarine".
+        WrongName{"18165", "Cookies,made w/margarine", "Cookies, choc chip, home"},
+        // "Strawberries, frozen, sweetened, whole".
+        WrongName{"09319", "Strawberries, frz, whole", "Strawberries, frz, sweet."},
+        // "Beef, bologna, reduced sodium".
+        WrongName{"43384", "Beef, bologna", "Beef bologna, red. sod."},
+        // "PREGO Pasta, Mini Meatball Italian Sauce": the sauce.
+        WrongName{"06228", "Mini Meatball Italian", "Mini Meatball Sauce"},
+        // "Beef, chuck, mock tender steak, ..., separable lean only, ...": lean.
+        WrongName{"23084", "Beef,mock tender,0\",brsd", "Beef chuck, lean, braised"},
+        // "Yogurt, fruit variety, nonfat, fortified with vitamin D": the fruit.
+        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"}),
+    [](const ::testing::TestParamInfo<WrongName>& info) {
+      return std::string("ndb") + info.param.ndb;
+    });
+
+// No name says the food is raw and cooked at once ("Apples,raw,ckd,microwave").
+TEST(ShippedFoodTable, NoNameIsRawAndCooked) {
+  const std::regex raw("(^|[ ,])raw([ ,]|$)");
+  const std::regex cooked(
+      "(^|[ ,])(ckd|rstd|bkd|brld|brsd|grld|stwd|fried|micro|braised|stewed|grilled)"
+      "([ ,]|$)");
+  for (const TableFood& food : Table()) {
+    const std::string name = food.Record.Name.str();
+    EXPECT_FALSE(std::regex_search(name, raw) && std::regex_search(name, cooked))
+        << name << ": " << food.Description;
+  }
+}
+
 // A food a shipped library or the sample pantry holds is in the table with the very
 // record of that file, under its NDB number, so that a food found by a search is
 // already in the pantry and can be deleted through its library.
@@ -207,9 +306,10 @@ TEST(ShippedFoodTable, ShippedFoodsAreTheirFilesOwnRecords) {
 }
 
 // The rules alone, over the whole table and with the libraries' names fixed: no two
-// names alike without regard to case, none longer than 25 printable characters, and
-// the servings question's abbreviations each once at most, as a word of its own (it
-// writes out only the first, and inside a word too), ", str" only for strained.
+// names alike without regard to case, blanks and commas, none longer than 25 printable
+// characters, and the servings question's abbreviations each once at most, as a word of
+// its own (it writes out only the first, and inside a word too), ", str" only for
+// strained.
 TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
   const auto descriptions = Descriptions();
   const auto library = LibraryFoods();
@@ -237,10 +337,14 @@ TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
       EXPECT_LE(name.size(), 25u);
       EXPECT_TRUE(std::all_of(name.begin(), name.end(),
                               [](char c) { return c >= 0x20 && c <= 0x7E; }));
-      std::string lower = name;
-      for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      EXPECT_TRUE(seen.insert(lower).second) << "a second food of this name";
+      // Alike without regard to case, blanks and commas: "Chicken thigh, rstd" and
+      // "Chicken, thigh, rstd" would be one name to a person.
+      std::string key;
+      for (char c : name) {
+        if (c != ' ' && c != ',')
+          key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+      EXPECT_TRUE(seen.insert(key).second) << "a second food of this name";
       for (const auto& [shortForm, word] : shortForms) {
         const size_t first = name.find(shortForm);
         if (first == std::string::npos) continue;

@@ -25,7 +25,6 @@ class ReviewTest : public ::testing::Test, protected DietScreen {
     dir_ = tmpl;
     SetTypicalGoals(store);
     store.PersonName = "mary";
-    store.InputLine = "Test diet of ";
     backend.SetNow(DateTime{2026, 3, 4, 13, 7, 9, 0});
   }
   void TearDown() override {
@@ -42,7 +41,7 @@ class ReviewTest : public ::testing::Test, protected DietScreen {
   // Runs the review to its end with the keys.
   void Review(Printer& printer, std::string_view keys) {
     backend.Type(keys);
-    ReviewDiet(store, con, printer);
+    ReviewDiet(store, con, printer, "Test diet of ");
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }
 
@@ -83,7 +82,7 @@ TEST_F(ReviewTest, TwentyOneFoodsPauseAfterTwenty) {
   }
   Printer printer("");
   backend.Type("n");
-  EXPECT_THROW(ReviewDiet(store, con, printer), KeysExhausted);
+  EXPECT_THROW(ReviewDiet(store, con, printer, "Test diet of "), KeysExhausted);
   EXPECT_EQ(RowText(screen(), 20), " 1.00 X 1 cup Food 20");
   EXPECT_EQ(RowText(screen(), 21), "");
   EXPECT_EQ(RowText(screen(), 25), "Press key to see remainder of diet.");
@@ -92,7 +91,7 @@ TEST_F(ReviewTest, TwentyOneFoodsPauseAfterTwenty) {
   // An extended key is taken whole: nothing of it is left for the next question.
   backend.Type("n");
   backend.Extended(kScanPgDn);
-  ReviewDiet(store, con, printer);
+  ReviewDiet(store, con, printer, "Test diet of ");
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_EQ(RowText(screen(), 1), " 1.00 X 1 cup Food 21");
   EXPECT_EQ(RowText(screen(), 2), RowOf({{43, " 210.00 calories"}}));
@@ -178,7 +177,7 @@ TEST_F(ReviewTest, NoToTheAnalysisPrintsTheListOnly) {
   store.TestDiet[milk] = 1;
   Printer printer(PrintedPath());
   backend.Type("y");
-  EXPECT_THROW(ReviewDiet(store, con, printer), KeysExhausted);
+  EXPECT_THROW(ReviewDiet(store, con, printer, "Test diet of "), KeysExhausted);
   EXPECT_EQ(RowText(screen(), 3), "");
   EXPECT_EQ(RowText(screen(), 4), "         Also print analysis? (y/n)");
   EXPECT_EQ(screen().cursorShape, CursorShape::kBlock);
@@ -196,8 +195,8 @@ TEST_F(ReviewTest, APrinterNotReadySaysSoUntilAKeyAndTheListFollows) {
   std::vector<ScreenMemory> waits;
   backend.onKeyWait = [&](const ScreenMemory& s) { waits.push_back(s); };
   backend.Type("y");
-  backend.Extended(kScanF1);        // any key, taken whole
-  ReviewDiet(store, con, printer);  // no analysis question follows
+  backend.Extended(kScanF1);                         // any key, taken whole
+  ReviewDiet(store, con, printer, "Test diet of ");  // no analysis question follows
   EXPECT_EQ(backend.KeysLeft(), 0u);
   ASSERT_EQ(waits.size(), 2u);
   EXPECT_EQ(RowText(waits[1], 10), "         Also print list? (y/n)");
@@ -246,7 +245,7 @@ TEST_F(ReviewTest, APrintCommandThatFailsIsToldOnceWhereverItFails) {
     // "|false" may be seen to fail at the list's first lines, before the analysis is
     // asked for; then the last key is left.
     backend.Type(c.keys);
-    ReviewDiet(store, con, printer);
+    ReviewDiet(store, con, printer, "Test diet of ");
     int told = 0;
     for (int row = 1; row <= 25; ++row) {
       told += RowText(screen(), row) ==

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "pantry/editor_screen.h"
+#include "pantry/pantry_foods.h"
 #include "tests/pantry/editor_fixture.h"
 #include "tests/support/full_disk.h"
 
@@ -101,7 +103,6 @@ TEST_F(PantryEditorTest, InsertionGoesToTheSortKeyPlaceAndServingsFollowTheirFoo
     SCOPED_TRACE(c.added);
     SetPantry(c.before);
     store.ProgramDiet[1] = 7;
-    ++store.FoodCount;
     const FoodRecord food = Food(c.added, 55, 10, 4);
     EXPECT_EQ(InsertIntoPantry(store, food), c.place);
     std::vector<std::string> expected = c.before;
@@ -142,8 +143,7 @@ TEST_F(PantryEditorTest, TheListInItsThreeModes) {
   const ScreenMemory& s = con.Screen();
   con.GotoXY(1, 24);
   con.Write("old prompt");
-  store.SubMenuChoice = 0;
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
   EXPECT_EQ(RowText(s, 1), "    1 Apple" + std::string(32, ' ') + " 2 Beef stew");
   EXPECT_EQ(RowText(s, 2), std::string(43, ' ') + " 3 Corn");
   EXPECT_EQ(AttrAt(s, 1, 7), 0x70);   // in the pantry: reverse
@@ -151,14 +151,14 @@ TEST_F(PantryEditorTest, TheListInItsThreeModes) {
   EXPECT_EQ(AttrAt(s, 2, 47), 0x70);
   EXPECT_EQ(RowText(s, 24), "");
 
-  store.SubMenuChoice = 1;  // Add: the numbers of pantry foods blanked
-  ShowLibraryList(store, con, editor);
+  // Add: the numbers of pantry foods blanked
+  ShowLibraryList(store, con, editor, LibraryListMode::kAddable);
   EXPECT_EQ(TextAt(s, 1, 4, 8), "   Apple");
   EXPECT_EQ(TextAt(s, 1, 44, 12), " 2 Beef stew");
   EXPECT_EQ(TextAt(s, 2, 44, 7), "   Corn");
 
-  store.SubMenuChoice = 2;  // Delete: only pantry foods keep their numbers
-  ShowLibraryList(store, con, editor);
+  // Delete: only pantry foods keep their numbers
+  ShowLibraryList(store, con, editor, LibraryListMode::kDeletable);
   EXPECT_EQ(TextAt(s, 1, 4, 8), " 1 Apple");
   EXPECT_EQ(TextAt(s, 1, 44, 12), "   Beef stew");
   EXPECT_EQ(TextAt(s, 2, 44, 7), " 3 Corn");
@@ -171,8 +171,7 @@ TEST_F(PantryEditorTest, AFiftyEntryLibraryLeavesRows23To25ToTheEditor) {
     editor.Library.Entries[k] =
         Food("Library food number " + std::to_string(100 + k) + " kg");
   SetPantry({"Library food number 150 kg"});
-  store.SubMenuChoice = 0;
-  ShowLibraryList(store, con, editor);
+  ShowLibraryList(store, con, editor, LibraryListMode::kWhole);
   const ScreenMemory& s = con.Screen();
   // Names are cut to 23 characters, so that three columns fit.
   EXPECT_EQ(TextAt(s, 1, 1, 27), " 1 Library food number 101 ");

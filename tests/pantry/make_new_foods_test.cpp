@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/real48.h"
+#include "pantry/pantry_foods.h"
 #include "tests/pantry/editor_fixture.h"
 
 namespace {

@@ -227,6 +227,19 @@ TEST_F(PantryFilesTest, MoreThan150FoodsLoadsTheFirst150AndSaysSo) {
   EXPECT_NE(notice.find("other 2"), std::string::npos);
 }
 
+// PgDn at the notice is taken whole: its scan code 0x51 is not left to be read as "Q".
+TEST_F(PantryFilesTest, AnExtendedKeyAtTheTooManyFoodsNoticeLeavesNothing) {
+  std::vector<FoodRecord> foods;
+  for (int i = 0; i < 151; ++i) foods.push_back(Food("Food " + std::to_string(i), 1, 1));
+  dir.WriteFile("big.flb", Bytes(foods));
+  store.InputLine = "big.flb";
+  backend.Extended(kScanPgDn);
+  backend.Type("x");
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 150);
+  EXPECT_EQ(con.ReadKeyCode(), CharKey('x'));
+}
+
 TEST_F(PantryFilesTest, SavingGivesBackTheFileByteForByte) {
   const std::string bytes = Bytes({Food("Apple", 3, 37.5), Food("Bread", 0, 12)});
   dir.WriteFile("a.flb", bytes);

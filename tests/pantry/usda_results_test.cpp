@@ -97,8 +97,11 @@ TEST(ResultsText, PagesAndRowsOfTheEntries) {
   }
 }
 
-// The description keeps whole words up to a blank before the serving, which ends at
-// column 73, and its last part when that is short: with a short serving more shows.
+// The description takes what the serving leaves, up to a blank before the serving, which
+// ends at column 73: whole when it fits, else said shorter, then without the parts that
+// say little ("broilers or fryers", "cooked" before "roasted"), then without the earliest
+// of the others (those that say how the food is, and its second part, last), then by
+// whole words.
 TEST(ResultsText, TheDescriptionTakesWhatTheServingLeaves) {
   const std::string milk =
       "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D";
@@ -108,15 +111,13 @@ TEST(ResultsText, TheDescriptionTakesWhatTheServingLeaves) {
     std::string description, serving, shown;
   } cases[] = {
       {"Kohlrabi, raw", std::string(25, 's'), "Kohlrabi, raw"},
-      {roasted, "3 oz=85 g.",
-       "Chicken, broilers or fryers, breast, meat only ... roasted"},
+      {roasted, "3 oz=85 g.", "Chicken ... breast, meat only, cooked, roasted"},
       {roasted, "", roasted},
-      {roasted, "1/2 breast=86 g.",
-       "Chicken, broilers or fryers, breast, meat ... roasted"},
-      {roasted, std::string(25, 's'), "Chicken, broilers or fryers ... roasted"},
-      // A long last part is not kept.
-      {milk, "1 cup=244 g.", "Milk, reduced fat, fluid, 2% milkfat, with added vitamin"},
-      {milk, std::string(25, 's'), "Milk, reduced fat, fluid, 2% milkfat, with"},
+      {roasted, std::string(25, 's'), "Chicken ... breast, meat only ... roasted"},
+      {milk, "1 cup=244 g.", "Milk ... fluid, 2% milkfat, with added vitamins A and D"},
+      {"Milk, nonfat, fluid, with added vitamin A and vitamin D (fat free or skim)",
+       "1 cup=245 g.", "Milk, nonfat, fluid, with added vitamins A and D"},
+      {"Beverages, " + std::string(70, 'x'), "1 cup=244 g.", "Beverages ..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -126,6 +127,31 @@ TEST(ResultsText, TheDescriptionTakesWhatTheServingLeaves) {
     for (const std::string& description : {milk, roasted})
       EXPECT_LE(3 + ShownDescription(description, std::string(serving, 's')).size() + 1,
                 73 - serving);
+}
+
+// Among the foods listed, the parts they share go first, so that two chicken breasts
+// roasted, one with its skin and one without, read apart.
+TEST(ResultsText, ThePartsTheListedFoodsShareGoFirst) {
+  const std::vector<std::string> listed = {
+      "Chicken, broilers or fryers, breast, meat only, cooked, roasted",
+      "Chicken, broilers or fryers, breast, meat and skin, cooked, roasted",
+      "Chicken, broilers or fryers, breast, meat and skin, cooked, stewed",
+      "Chicken, broilers or fryers, breast, meat only, raw",
+  };
+  const SharedParts shared =
+      CountSharedParts(std::vector<std::string_view>(listed.begin(), listed.end()));
+  EXPECT_EQ(shared.Foods.at("breast"), 4);
+  EXPECT_EQ(shared.Listed, 4);
+  EXPECT_EQ(shared.Foods.at("roasted"), 2);
+  std::vector<std::string> shown;
+  for (const std::string& d : listed)
+    shown.push_back(ShownDescription(d, std::string(25, 's'), shared));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Chicken ... meat only, cooked, roasted",
+                       "Chicken ... meat and skin, cooked, roasted",
+                       "Chicken ... meat and skin, cooked, stewed",
+                       "Chicken ... breast, meat only, raw",
+                   }));
 }
 
 // A search of 45 beans: three pages, turned by PgDn and PgUp wherever the list waits

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/primitives.h"
+#include "pantry/editor_screen.h"
 #include "search/food_table_load.h"
 #include "tests/pantry/editor_fixture.h"
 #include "tests/support/table_file.h"

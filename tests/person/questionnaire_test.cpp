@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "person/compute_goals.h"
 #include "person/sign_in.h"
 #include "records/intake_choice_file.h"
 #include "tests/person/person_fixture.h"

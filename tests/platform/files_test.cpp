@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,53 @@ TEST_F(FilesTest, ShortLastRecordIsRuntimeError100) {
   } catch (const FatalError& e) {
     EXPECT_EQ(e.code, kErrReadPastEnd);
   }
+}
+
+// The one read of a whole file: the bytes up to the cap, the whole size beside them,
+// from the start wherever the file was left.
+TEST_F(FilesTest, ReadWholeTakesUpToTheCapAndTellsTheWholeSize) {
+  WriteAll(Cwd() / "six.lib", "ABCDEF");
+  struct Case {
+    size_t cap;
+    std::string bytes;
+    bool whole;
+  };
+  for (const Case& c : {Case{0, "", false}, Case{4, "ABCD", false},
+                        Case{6, "ABCDEF", true}, Case{100, "ABCDEF", true}}) {
+    SCOPED_TRACE(c.cap);
+    auto in = InFile::Open("six.lib");
+    ASSERT_TRUE(in);
+    char first;
+    ASSERT_TRUE(in->ReadRecord(&first, 1));  // read from the start all the same
+    const auto read = in->ReadWhole(c.cap);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Size, 6);
+    EXPECT_EQ(std::string(read->Bytes.begin(), read->Bytes.end()), c.bytes);
+    EXPECT_EQ(read->Whole(), c.whole);
+  }
+  WriteAll(Cwd() / "empty.lib", "");
+  auto empty = InFile::Open("empty.lib");
+  ASSERT_TRUE(empty);
+  const auto none = empty->ReadWhole(10);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->Bytes.empty());
+  EXPECT_TRUE(none->Whole());
+}
+
+// The food tool's sources by path: a missing file and a directory say why in errno.
+TEST_F(FilesTest, OpenPathTakesAnyNameAndSaysWhyItFailed) {
+  fs::create_directory(Cwd() / "sub");
+  WriteAll(Cwd() / "sub" / "Long Name.txt", "text");
+  auto in = InFile::OpenPath("sub/Long Name.txt");
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->ReadWhole(100)->Size, 4);
+  int error = 0;
+  EXPECT_FALSE(InFile::OpenPath("sub/missing.txt", &error));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(error, kErrFileNotFound);
+  EXPECT_FALSE(InFile::OpenPath("sub", &error));
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_EQ(error, kErrAccessDenied);
 }
 
 TEST_F(FilesTest, EmptyFileIsAtEndAtOnce) {

@@ -30,7 +30,6 @@ constexpr PartRule kPartRules[] = {
     {"grilled", "", Role::kState, "grld"},
     {"stewed", "", Role::kState, "stwd"},
     {"steamed", "", Role::kState},
-    {"microwaved", "", Role::kState},
     {"pan-browned", "", Role::kState},
     {"pan-broiled", "", Role::kState},
     {"pan-broil", "pan-broiled", Role::kState},
@@ -45,6 +44,8 @@ constexpr PartRule kPartRules[] = {
     {"hard-boiled", "", Role::kState},
     {"scrambled", "", Role::kState},
     {"omelet", "", Role::kState},
+    {"microwaved", "", Role::kState},
+    {"microwave", "", Role::kState},
     // Parts written shorter or plainer.
     {"strained", "str", Role::kStrong},
     {"with salt", "salted", Role::kStrong, "salt"},
@@ -59,8 +60,9 @@ constexpr PartRule kPartRules[] = {
     {"home-prepared", "homemade", Role::kStrong},
     {"home prepared", "homemade", Role::kStrong},
     {"separable lean only", "lean", Role::kStrong},
-    {"separable fat", "fat only", Role::kStrong},
+    {"separable fat", "fat only", Role::kStrong, "fat"},
     {"meat and skin", "with skin", Role::kStrong},
+    {"meat and skin and giblets and neck", "with skin, giblets", Role::kStrong},
     {"light syrup pack", "light syrup", Role::kStrong},
     {"heavy syrup pack", "heavy syrup", Role::kStrong},
     {"extra light syrup pack", "extra light syrup", Role::kStrong},
@@ -69,6 +71,9 @@ constexpr PartRule kPartRules[] = {
     {"with added sugar", "sugared", Role::kStrong},
     {"cooked in skin", "in skin", Role::kStrong},
     {"cooked without skin", "without skin", Role::kStrong},
+    {"fat free", "", Role::kStrong, "nonfat"},
+    {"sandwich-type with peanut butter filling", "PB-filled", Role::kStrong},
+    {"sandwich-type with cheese filling", "cheese-filled", Role::kStrong},
     {"mature cooked", "mature seeds", Role::kStrong},
     // Parts that tell little, most of them the table's defaults.
     {"without salt", "no salt", Role::kWeak},
@@ -85,6 +90,11 @@ constexpr PartRule kPartRules[] = {
     {"all areas", "", Role::kWeak},
     {"year round average", "", Role::kWeak},
     {"broilers or fryers", "", Role::kWeak},
+    {"broiler or fryers", "", Role::kWeak},
+    {"retail parts", "", Role::kWeak},
+    {"enhanced", "", Role::kWeak},
+    {"cured", "", Role::kWeak},
+    {"includes skin", "", Role::kWeak},
     {"mixed species", "", Role::kWeak},
     {"composite of trimmed retail cuts", "retail cuts", Role::kWeak},
     {"variety meats and by-products", "", Role::kWeak},
@@ -98,10 +108,16 @@ constexpr PartRule kPartRules[] = {
     {"fresh", "", Role::kWeak},
     {"domestic", "", Role::kWeak},
     {"enriched", "", Role::kWeak},
+    {"unenriched", "", Role::kWeak},
+    {"not specified", "", Role::kWeak},
+    {"imported", "", Role::kWeak},
+    {"australian", "Australian", Role::kWeak},
+    {"new zealand", "New Zealand", Role::kWeak},
     {"boneless", "", Role::kWeak},
     {"bone-in", "", Role::kWeak},
     {"separable lean and fat", "lean and fat", Role::kWeak, "l&f"},
-    {"meat only", "no skin", Role::kWeak},
+    {"meat only", "no skin", Role::kWeak, "w/o sk"},
+    {"skinless", "no skin", Role::kWeak, "w/o sk"},
     {"prepared", "", Role::kWeak},
     {"trimmed to 0\" fat", "0\" fat", Role::kWeak, "0\""},
     {"trimmed to 1/8\" fat", "1/8\" fat", Role::kWeak, "1/8\""},
@@ -111,16 +127,16 @@ constexpr PartRule kPartRules[] = {
     {"select", "", Role::kWeak, "sel"},
     {"usda select", "select", Role::kWeak, "sel"},
     {"prime", "", Role::kWeak, "prm"},
-    {"with added vitamin a and vitamin d", "vitamins A and D", Role::kWeak},
-    {"without added vitamin a and vitamin d", "no vitamins A and D", Role::kWeak},
-    {"without added vitamin a", "no vitamin A", Role::kWeak},
-    {"without added vitamin d", "no vitamin D", Role::kWeak},
-    {"with added vitamin a", "vitamin A", Role::kWeak},
-    {"fortified with vitamin d", "vitamin D", Role::kWeak},
-    {"vitamin d fortified", "vitamin D", Role::kWeak},
-    {"with added vitamin d", "vitamin D", Role::kWeak},
-    {"with added ascorbic acid", "vitamin C", Role::kWeak},
-    {"without added ascorbic acid", "no vitamin C", Role::kWeak},
+    {"with added vitamin a and vitamin d", "vitamins A and D", Role::kStrong},
+    {"without added vitamin a and vitamin d", "no vitamins A and D", Role::kStrong},
+    {"without added vitamin a", "no vitamin A", Role::kStrong},
+    {"without added vitamin d", "no vitamin D", Role::kStrong},
+    {"with added vitamin a", "vitamin A", Role::kStrong},
+    {"fortified with vitamin d", "vitamin D", Role::kStrong},
+    {"vitamin d fortified", "vitamin D", Role::kStrong},
+    {"with added vitamin d", "vitamin D", Role::kStrong},
+    {"with added ascorbic acid", "vitamin C", Role::kStrong},
+    {"without added ascorbic acid", "no vitamin C", Role::kStrong},
     {"single brand", "", Role::kWeak},
     {"salad or cooking", "", Role::kWeak},
     {"canned or bottled", "", Role::kWeak},
@@ -138,6 +154,7 @@ constexpr std::string_view kUsualParts[] = {
     "all areas",
     "year round average",
     "broilers or fryers",
+    "broiler or fryers",
     "mixed species",
     "fluid",
     "commercial",
@@ -152,6 +169,42 @@ constexpr std::string_view kUsualParts[] = {
     "ready-to-serve",
     "ready-to-eat",
 };
+
+// Words of a part that make it essential (Part::essential), in lower case.
+constexpr std::string_view kEssentialWords[] = {
+    "skin",        "skinless",      "lean",          "fat",         "nonfat",
+    "lowfat",      "fat-free",      "low-fat",       "reduced-fat", "condensed",
+    "dry",         "dried",         "powder",        "powdered",    "dehydrated",
+    "frozen",      "frz",           "canned",        "cnd",         "sweetened",
+    "unsweetened", "sweetener",     "sugar",         "sugar-free",  "fortified",
+    "added",       "vitamin",       "vitamins",      "calcium",     "prepared",
+    "homemade",    "unprepared",    "reconstituted", "concentrate", "mix",
+    "salted",      "unsalted",      "salt",          "sodium",      "giblets",
+    "liver",       "livers",        "heart",         "hearts",      "gizzard",
+    "gizzards",    "kidneys",       "tongue",        "brain",       "brains",
+    "diet",        "decaffeinated", "juice",         "jce",         "instant",
+    "low-calorie", "light",         "lite",          "imitation",   "substitute",
+    "breast",      "brst",          "thigh",         "wing",        "wings",
+    "drumstick",   "leg",           "back",          "neck",        "whole-grain",
+    "syrup",       "whole-wheat",   "wholegrain",
+};
+
+bool IsEssential(std::string_view lowerText) {
+  if (lowerText.find('%') != std::string_view::npos) return true;
+  std::string word;
+  for (size_t i = 0; i <= lowerText.size(); ++i) {
+    const char c = i < lowerText.size() ? lowerText[i] : ' ';
+    if (c != ' ' && c != ',' && c != '/') {
+      word += c;
+      continue;
+    }
+    if (std::find(std::begin(kEssentialWords), std::end(kEssentialWords), word) !=
+        std::end(kEssentialWords))
+      return true;
+    word.clear();
+  }
+  return false;
+}
 
 // First parts that only name a class of foods: the next part names the food.
 constexpr std::string_view kClassHeads[] = {
@@ -212,6 +265,9 @@ constexpr WordRule kCompactWords[] = {
     {"vegetables", "veg"},
     {"original", "orig"},
     {"flavored", "flav"},
+    {"condensed", "cond."},
+    {"vitamins", "vit"},
+    {"vitamin", "vit"},
     {"concentrate", "conc"},
     {"liquid", "liq"},
     {"medium", "med"},
@@ -448,6 +504,40 @@ size_t BrandWords(std::string_view text) {
 std::string FittedHead(const std::string& text) {
   if (text.size() <= kNameCapacity) return text;
   std::vector<std::string> words = WordsOf(text);
+  // The last word, a dish, names the food ("Poultry salad sandwich spread"): it stays,
+  // and the words before it go; in a product's name, each word capitalized, a phrase that
+  // "with", "in" or "on" begins goes whole ("Split Pea with Roasted Ham Soup" is "Split
+  // Pea Soup"). A head with another word that joins is cut from its end.
+  const auto joins = std::find_if(words.begin() + 1, words.end() - 1, Joins);
+  const auto phrase = std::find_if(words.begin() + 1, words.end() - 1, [](const auto& w) {
+    return w == "with" || w == "in" || w == "on";
+  });
+  const bool product = std::all_of(words.begin(), words.end(), [](const std::string& w) {
+    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
+  });
+  // Only a word that names a kind of dish is sure to be the food ("Granola with Raisins"
+  // is no raisins).
+  bool dish = false;
+  for (std::string_view kind :
+       {"soup",   "chowder", "sauce",  "chili",    "salsa",    "broth",
+        "gravy",  "stew",    "spread", "dressing", "crackers", "cookies",
+        "bar",    "bars",    "pizza",  "sandwich", "entree",   "mix",
+        "cereal", "muffins", "pie",    "cake"}) {
+    dish = dish || Lower(words.back()) == kind;
+  }
+  if (dish && words.size() >= 3 &&
+      (joins == words.end() - 1 || (product && phrase == joins))) {
+    const std::string last = words.back();
+    std::vector<std::string> front(words.begin(),
+                                   phrase == words.end() - 1 ? words.end() - 1 : phrase);
+    while (!front.empty()) {
+      std::string fitted;
+      for (const auto& word : front) fitted += word + " ";
+      if (fitted.size() + last.size() <= kNameCapacity && !Hangs(front.back()))
+        return fitted + last;
+      front.pop_back();
+    }
+  }
   std::string fitted;
   while (!words.empty()) {
     while (words.size() > 1 && Hangs(words.back())) words.pop_back();
@@ -477,9 +567,9 @@ constexpr int kProductLine = 10;
 
 bool Joins(std::string_view word) {
   for (std::string_view joint :
-       {"with", "w/", "without", "w/o", "and",  "&",    "or", "of",  "from",
-        "in",   "to", "for",     "-",   "--",   "made", "a",  "the", "as",
-        "on",   "at", "by",      "per", "than", "no",   "not"}) {
+       {"with", "w/", "without", "w/o", "and",  "&",    "or",  "of",  "from",
+        "in",   "to", "for",     "-",   "--",   "made", "a",   "the", "as",
+        "on",   "at", "by",      "per", "than", "no",   "not", "con"}) {
     if (word == joint) return true;
   }
   return false;
@@ -555,8 +645,10 @@ std::vector<Part> PartsOf(std::string_view description,
       std::string& into = w < words ? maker : food;
       into += (into.empty() ? "" : " ") + all[w];
     }
-    // "GERBER GOOD START 2" is all the maker's.
-    if (std::none_of(food.begin(), food.end(), IsLetter)) food.clear();
+    // "GERBER GOOD START 2" and "MARS SNACKFOOD US" are all the maker's.
+    if (std::none_of(food.begin(), food.end(),
+                     [](char c) { return c >= 'a' && c <= 'z'; }))
+      food.clear();
     const auto line = firstParts.find(raw[0].text);
     const bool productLine = line != firstParts.end() && line->second >= kProductLine;
     if (!food.empty() && !productLine) {
@@ -567,6 +659,11 @@ std::vector<Part> PartsOf(std::string_view description,
       std::swap(raw[0], raw[1]);
       brand = true;
     }
+  }
+  // "Turkey from whole, neck": the bird is the head, "from whole" tells little.
+  if (!raw[0].remark && Lower(raw[0].text).ends_with(" from whole")) {
+    raw[0].text.resize(raw[0].text.size() - std::string_view(" from whole").size());
+    raw.push_back({"from whole", true});
   }
   std::vector<Part> parts;
   int lastState = -1;
@@ -600,6 +697,8 @@ std::vector<Part> PartsOf(std::string_view description,
       part.compact = FittedHead(part.compact);
     }
     part.key = Lower(part.text);
+    part.essential = k > 0 && part.role == Role::kStrong &&
+                     (IsEssential(Lower(raw[k].text)) || IsEssential(part.key));
     if (part.role == Role::kState) lastState = static_cast<int>(parts.size());
     parts.push_back(std::move(part));
   }
@@ -609,19 +708,57 @@ std::vector<Part> PartsOf(std::string_view description,
   std::vector<Part> kept;
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
+    // "Popcorn, microwave" is a kind of popcorn; "cooked, microwave" how it was cooked.
+    if (part.role == Role::kState && part.key == "microwave") {
+      const bool alone = std::count_if(parts.begin(), parts.end(), [](const Part& p) {
+                           return p.role == Role::kState;
+                         }) == 1;
+      if (alone) part.role = Role::kStrong;
+      if (!alone) part.text = part.key = "microwaved";
+      part.compact = "micro";
+    }
     if (part.role == Role::kState && k != lastState) {
-      if (part.key == "ckd" || part.key == parts[lastState].key) continue;
+      // "raw, without skin, cooked, microwave": raw before it was cooked says nothing.
+      if (part.key == "ckd" || part.key == "raw" || part.key == parts[lastState].key)
+        continue;
       part.role = Role::kStrong;
     }
     kept.push_back(std::move(part));
   }
   parts = std::move(kept);
+  // A condensed soup is canned: "canned" tells little beside it.
+  const bool condensed = std::any_of(parts.begin(), parts.end(), [](const Part& part) {
+    return part.key == "condensed";
+  });
+  for (Part& part : parts) {
+    if (condensed && part.key == "cnd") {
+      part.role = Role::kWeak;
+      part.essential = false;
+    }
+  }
+  // "dark meat, thigh": the part of the bird says which meat it is.
+  const bool birdPart = std::any_of(parts.begin(), parts.end(), [](const Part& part) {
+    for (std::string_view bird : {"brst", "thigh", "wing", "drumstick", "leg", "back"}) {
+      if (part.key == bird) return true;
+    }
+    return false;
+  });
+  for (Part& part : parts) {
+    if (birdPart && (part.key == "dk meat" || part.key == "lt meat"))
+      part.role = Role::kWeak;
+  }
+  // What the food is, its first telling part ("breast", "chocolate chip"), and the
+  // essential parts go before the other telling parts.
+  bool firstTelling = true;
   for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
     Part& part = parts[k];
-    part.priority = part.role == Role::kHead     ? 0
-                    : part.role == Role::kState  ? 1
-                    : part.role == Role::kStrong ? 10 + k
-                                                 : 1000 + k;
+    const bool first = firstTelling && part.role == Role::kStrong;
+    if (part.role == Role::kStrong) firstTelling = false;
+    part.priority = part.role == Role::kHead                                  ? 0
+                    : part.role == Role::kState                               ? 1
+                    : part.role == Role::kStrong && (first || part.essential) ? 10 + k
+                    : part.role == Role::kStrong                              ? 100 + k
+                                                 : 100000 + k;
   }
   return parts;
 }

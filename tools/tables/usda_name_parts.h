@@ -28,6 +28,10 @@ struct Part {
   int priority = 0;    // lower is kept first
   bool usual = false;  // says the food is of the common kind ("all grades", "fresh")
   bool ruled = false;  // written by a rule: says how the food is ("lean"), not what
+  // Tells the food from its neighbours in a way a name must not leave out: with or
+  // without skin, lean or lean and fat, canned, frozen, dry, condensed, sweetened,
+  // fortified, its fat, an organ ("giblets").
+  bool essential = false;
 };
 
 // The parts of a description, the head first, then in the description's order.

@@ -10,6 +10,16 @@
 
 namespace {
 
+// What tells one name from another: its letters and signs without regard to case,
+// blanks and commas ("Chicken thigh, rstd" is "Chicken, thigh, rstd").
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (char c : Lower(name)) {
+    if (c != ' ' && c != ',') key += c;
+  }
+  return key;
+}
+
 // A food as it is being named: the parts it must keep (in the order they were found
 // to tell it apart), how far its words may be shortened, and whether it may do without
 // the part that says what kind of food it is.
@@ -17,9 +27,14 @@ struct Naming {
   std::vector<Part> parts;
   std::vector<int> kept;
   std::vector<int> first;  // the parts the name first had, which tell it from the rest
+  // The essential parts (Part::essential) the first name had: every name of the food
+  // keeps them.
+  std::vector<int> required;
+  std::vector<int> all;  // every part but the head, in order
   bool mayDropFirst = false;
   int level = 0;  // 0 as written; 1 compact words; 2 and no blank after a comma
   bool fixed = false;
+  bool numbered = false;  // named with a number, which tells it from its likes
   std::string name;
   std::vector<int> chosen;  // words written of each part: 0 none, kAll every one
   std::vector<std::vector<int>> saidBy;  // of each part, the other parts that say it
@@ -37,13 +52,23 @@ std::string FirstWords(const std::string& text, int count) {
     if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
       ends.push_back(i + 1);
   }
-  while (!ends.empty()) {
-    const size_t end = ends.back();
+  const auto word = [&](size_t n) {
+    const size_t end = ends[n];
     const size_t blank = text.rfind(' ', end - 1);
     const size_t begin = blank == std::string::npos ? 0 : blank + 1;
-    if (!Hangs(std::string_view(text).substr(begin, end - begin))) break;
-    ends.pop_back();
+    return std::string_view(text).substr(begin, end - begin);
+  };
+  // A phrase cut short ends before the word that joins it: "banana jce with low fat
+  // yogurt" is "banana jce", never "banana jce with low fat".
+  if (ends.size() < WordsOf(text).size()) {
+    for (size_t n = ends.size(); n-- > 1;) {
+      if (Joins(word(n)) && word(n) != "-" && word(n) != "of") {
+        ends.resize(n);
+        break;
+      }
+    }
   }
+  while (!ends.empty() && Hangs(word(ends.size() - 1))) ends.pop_back();
   return ends.empty() ? "" : text.substr(0, ends.back());  // parts have no blank first
 }
 
@@ -58,13 +83,45 @@ int TellingWords(const std::string& text) {
   return words - (words > 0 && Joins(std::string_view(text).substr(0, blank)) ? 1 : 0);
 }
 
+// Words that end a part and say little beside the word before them ("fruit variety").
+bool SaysLittle(const std::string& word) {
+  for (std::string_view little : {"variety", "varieties", "type", "types", "style",
+                                  "styles", "flavor", "flavors"}) {
+    if (word == little) return true;
+  }
+  return false;
+}
+
+// Parts whose absence says the other kind of food: a name without "lean" is of lean and
+// fat, one without "with skin" of meat only, one without an organ of the meat; a
+// numbered one without "salted" of the food without salt.
+bool SaysTheOtherKind(const Naming& food, const Part& part) {
+  for (std::string_view marked : {"lean", "with skin", "fat only", "giblets", "liver",
+                                  "heart", "gizzard", "kidneys", "tongue", "brain"}) {
+    if (part.key == marked) return true;
+  }
+  return food.numbered && (part.key == "salted" || part.key == "salt");
+}
+
+// Parts that say the form the food is in ("whole", "chopped"), which tell less than
+// the essential parts beside them.
+bool IsForm(const Part& part) {
+  for (std::string_view form :
+       {"whole", "chopped", "sliced", "diced", "spears", "halves", "pieces", "chunks",
+        "florets", "strips", "crushed", "shredded", "cubed", "slices", "kernels"}) {
+    if (part.key == form) return true;
+  }
+  return false;
+}
+
 // The fewest telling words a part kept to tell a food apart may be cut to: two of three
 // or more ("arm pot roast" as "arm pot"), and a cut's name without the word that says
 // it is one ("tri-tip roast" as "tri-tip").
 int FewestWords(const std::string& text) {
   const int words = TellingWords(text);
   if (words >= 3) return 2;
-  return words == 2 && EndsACut(WordsOf(text).back()) ? 1 : words;
+  const std::string last = words == 2 ? WordsOf(text).back() : "";
+  return words == 2 && (EndsACut(last) || SaysLittle(last)) ? 1 : words;
 }
 
 // Meats named head first: "Beef chuck", "Chicken brst".
@@ -190,38 +247,114 @@ std::string Written(const Naming& food, const std::vector<int>& chosen, size_t c
 // the food's first telling part of three words or more, may be cut to one.
 std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
                         size_t capacity) {
+  // What the food is: its first telling part that no other part says ("round" beside
+  // "top round" is not).
   int firstStrong = -1;
   for (int k = 1; k < static_cast<int>(food.parts.size()) && firstStrong < 0; ++k) {
-    if (food.parts[k].role == Role::kStrong) firstStrong = k;
+    const Part& part = food.parts[k];
+    if (part.role == Role::kStrong && !part.essential && !IsForm(part) &&
+        food.saidBy[k].empty())
+      firstStrong = k;
   }
+  const auto isRequired = [&](int k) {
+    return std::find(food.required.begin(), food.required.end(), k) !=
+           food.required.end();
+  };
   std::vector<int> chosen(food.parts.size(), 0);
+  int grow = 0;  // a part cut to its fewest words, to grow back
   for (int k : order) {
     const bool said = std::any_of(order.begin(), order.end(), [&](int j) {
       return chosen[j] > 0 && food.parts[j].key == food.parts[k].key;
     });
     if (said) continue;
+    const std::string& text = food.parts[k].text;
+    const int all = static_cast<int>(WordsOf(text).size());
+    // What the food is, when essential parts are still to come, takes its fewest words
+    // first and the room they leave after them: "Beef, top loin, lean, rstd".
+    const bool before =
+        k == firstStrong && std::any_of(order.begin(), order.end(), [&](int j) {
+          return chosen[j] == 0 && j != k && isRequired(j);
+        });
+    if (before) {
+      for (chosen[k] = 1; chosen[k] < all; ++chosen[k]) {
+        if (TellingWords(FirstWords(text, chosen[k])) < FewestWords(text)) continue;
+        if (Fits(food, chosen, capacity)) break;
+      }
+      if (chosen[k] >= all) chosen[k] = kAll;
+      if (Fits(food, chosen, capacity)) {
+        grow = k;
+        continue;
+      }
+    }
     chosen[k] = kAll;
     if (Fits(food, chosen, capacity)) continue;
     // Only a long part may lose words: "vitamins A and D" is not "vitamins A".
-    const std::string& text = food.parts[k].text;
     const int words = TellingWords(text);
     const bool kept = std::find(food.kept.begin(), food.kept.end(), k) != food.kept.end();
-    const int fewest = k == 0                           ? 1
-                       : k == firstStrong && words >= 3 ? 1
-                       : kept                           ? FewestWords(text)
-                       : words >= 4                     ? 3
-                                                        : words;
+    // A part that tells little is written whole or not at all; what the food is may
+    // keep the food before a joining word ("macaroni" of "macaroni and cheese").
+    const std::vector<std::string> allWords = WordsOf(text);
+    const bool joined = allWords.size() > 2 && Joins(allWords[1]);
+    const int fewest = k == 0                                     ? 1
+                       : food.parts[k].role == Role::kWeak        ? words
+                       : k == firstStrong && words >= 3 && joined ? 1
+                       : k == firstStrong && words >= 3           ? FewestWords(text)
+                       : kept                                     ? FewestWords(text)
+                       : words >= 4                               ? 3
+                                                                  : words;
     bool fits = false;
-    for (chosen[k] = static_cast<int>(WordsOf(text).size()) - 1; chosen[k] > 0;
-         --chosen[k]) {
+    for (chosen[k] = all - 1; chosen[k] > 0; --chosen[k]) {
       if (TellingWords(FirstWords(text, chosen[k])) < fewest) break;
       fits = Fits(food, chosen, capacity);
       if (fits) break;
     }
+    // A name without such a part says the other kind of food (SaysTheOtherKind): it goes
+    // before what the food is when both do not fit, in the most compact words.
+    if (!fits && grow > 0 && food.level >= 2 && SaysTheOtherKind(food, food.parts[k])) {
+      chosen[k] = kAll;
+      const int identity = chosen[grow];
+      chosen[grow] = 0;
+      fits = Fits(food, chosen, capacity);
+      if (fits) {
+        grow = 0;
+      } else {
+        chosen[grow] = identity;
+      }
+    }
     if (!fits) chosen[k] = 0;
+  }
+  if (grow > 0) {
+    const int all = static_cast<int>(WordsOf(food.parts[grow].text).size());
+    for (int count = chosen[grow] + 1; chosen[grow] != kAll && count <= all; ++count) {
+      std::vector<int> longer = chosen;
+      longer[grow] = count == all ? kAll : count;
+      if (Fits(food, longer, capacity)) chosen = longer;
+    }
   }
   if (chosen[0] == 0) chosen[0] = 1;  // a first word longer than a name: cut below
   return chosen;
+}
+
+// Whether the chosen parts keep every part the food's names must keep.
+bool KeepsRequired(const Naming& food, const std::vector<int>& chosen) {
+  return std::all_of(food.required.begin(), food.required.end(),
+                     [&](int k) { return chosen[k] > 0; });
+}
+
+// Whether the chosen parts say what the food is: its first telling part, or another
+// that is not a rule's ("Squash, zucchini" for "Squash, summer, zucchini"; "Pork, fat,
+// bnls" would not say it is ham).
+bool SaysWhatItIs(const Naming& food) {
+  bool first = true;
+  for (size_t k = 1; k < food.parts.size(); ++k) {
+    const Part& part = food.parts[k];
+    if (part.role != Role::kStrong || part.essential) continue;
+    if (food.chosen[k] > 0 && (first || !part.ruled)) return true;
+    // A first part of more than a word says what the food is ("clam chowder").
+    if (first && part.text.find(' ') != std::string::npos) return false;
+    first = false;
+  }
+  return first;  // a food of no telling part
 }
 
 // The name of the food's parts: the head, the state, the parts kept to tell it from its
@@ -240,10 +373,15 @@ void Build(Naming& food, size_t capacity = kNameCapacity) {
     for (int k = 1; k < n; ++k) {
       if (food.parts[k].role == Role::kState) add(k);
     }
-    const auto firstStrong =
-        std::find_if(food.first.begin(), food.first.end(),
-                     [&](int k) { return food.parts[k].role == Role::kStrong; });
-    if (firstBefore && firstStrong != food.first.end()) add(*firstStrong);
+    // What the food is (its first telling part) before the essential parts; in a first
+    // name, the first of its telling parts.
+    const std::vector<int>& said = food.first.empty() ? food.all : food.first;
+    const auto firstStrong = std::find_if(said.begin(), said.end(), [&](int k) {
+      return food.parts[k].role == Role::kStrong && !food.parts[k].essential &&
+             !IsForm(food.parts[k]) && food.saidBy[k].empty();
+    });
+    if (firstBefore && firstStrong != said.end()) add(*firstStrong);
+    for (int k : food.required) add(k);
     for (int k : food.kept) add(k);
     for (int k : food.first) add(k);
     std::vector<int> rest;
@@ -257,7 +395,8 @@ void Build(Naming& food, size_t capacity = kNameCapacity) {
     order.insert(order.end(), rest.begin(), rest.end());
     chosen = Choose(food, order, capacity);
     const bool allKept = std::all_of(food.kept.begin(), food.kept.end(),
-                                     [&](int k) { return chosen[k] > 0; });
+                                     [&](int k) { return chosen[k] > 0; }) &&
+                         KeepsRequired(food, chosen);
     if (allKept) break;
   }
   food.chosen = chosen;
@@ -437,14 +576,16 @@ constexpr int kRounds = 4;
 // words in turn, then without the part that says what kind of food it is.
 std::optional<Naming> ProperName(size_t self, const Naming& start,
                                  const Likeness& likeness,
-                                 const std::set<std::string>& taken) {
+                                 const std::map<std::string, const Naming*>& taken) {
   Naming current = start;
   std::vector<int> kept;
   for (int round = 0; round <= kRounds; ++round) {
-    const std::vector<const Naming*> rivals = likeness.Rivals(self, current);
-    if (rivals.empty()) {
-      if (taken.contains(Lower(current.name))) return std::nullopt;
-      return current;
+    std::vector<const Naming*> rivals = likeness.Rivals(self, current);
+    if (rivals.empty() && KeepsRequired(current, current.chosen)) {
+      // A name another food has already: told from that food.
+      const auto owner = taken.find(NameKey(current.name));
+      if (owner == taken.end()) return current;
+      rivals.push_back(owner->second);
     }
     if (round == kRounds) break;
     bool grew = false;
@@ -462,8 +603,9 @@ std::optional<Naming> ProperName(size_t self, const Naming& start,
         candidate.level = level;
         candidate.mayDropFirst = mayDropFirst;
         Build(candidate);
-        if (likeness.Rivals(self, candidate).empty() &&
-            !taken.contains(Lower(candidate.name))) {
+        if (KeepsRequired(candidate, candidate.chosen) && SaysWhatItIs(candidate) &&
+            likeness.Rivals(self, candidate).empty() &&
+            !taken.contains(NameKey(candidate.name))) {
           return candidate;
         }
         if (!mayDropFirst && level == 2) fullest = candidate;
@@ -506,7 +648,7 @@ constexpr int kWeighed = 24;
 // 2%", which chocolate and vanilla ones are as well).
 std::optional<std::string> FreeName(size_t self, const Naming& start,
                                     const Likeness& likeness,
-                                    const std::set<std::string>& taken) {
+                                    const std::map<std::string, const Naming*>& taken) {
   const int n = static_cast<int>(start.parts.size());
   const std::vector<const Naming*> rivals = likeness.Rivals(self, start);
   const size_t alike = likeness.Alike(self, start).size();
@@ -564,6 +706,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
     for (int k = 1; k < n; ++k) {
       if (start.parts[k].role == Role::kState) chosen[k] = kAll;
     }
+    for (int k : start.required) chosen[k] = kAll;
     for (int s : subset) chosen[pool[s]] = kAll;
     // All their words, then the head's first two and the parts' fewest.
     for (bool cut : {false, true}) {
@@ -578,7 +721,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       }
       if (!Fits(food, chosen, kNameCapacity)) continue;
       std::string name = Written(food, chosen, kNameCapacity);
-      if (taken.contains(Lower(name))) continue;
+      if (taken.contains(NameKey(name))) continue;
       food.chosen = chosen;
       const size_t fits = likeness.Alike(self, food).size();
       if (fits == 0) return name;
@@ -590,7 +733,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
     }
   }
   if (best && bestFits < alike) return best;
-  if (!taken.contains(Lower(start.name))) return start.name;
+  if (!taken.contains(NameKey(start.name))) return start.name;
   return best;
 }
 
@@ -600,7 +743,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::map<std::string, int> firstParts;
   for (const NameRequest& food : foods) ++firstParts[FirstPartOf(food.description)];
   std::vector<Naming> namings(foods.size());
-  std::set<std::string> taken;  // names given, without regard to case
+  std::map<std::string, const Naming*> taken;  // each name given (NameKey), whose it is
   for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
     n.parts = PartsOf(foods[i].description, firstParts);
@@ -609,9 +752,19 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
     if (n.fixed) {
       n.name = foods[i].fixed;
       n.chosen.assign(n.parts.size(), kAll);
-      taken.insert(Lower(n.name));
+      taken.emplace(NameKey(n.name), &n);
     } else {
-      Build(n);
+      // The essential parts, in shorter words where they need them.
+      for (int k = 1; k < static_cast<int>(n.parts.size()); ++k) {
+        if (n.parts[k].essential) n.required.push_back(k);
+        n.all.push_back(k);
+      }
+      for (n.level = 0; n.level <= 2; ++n.level) {
+        Build(n);
+        if (KeepsRequired(n, n.chosen)) break;
+      }
+      n.level = std::min(n.level, 2);
+      std::erase_if(n.required, [&](int k) { return n.chosen[k] == 0; });
       for (int k = 1; k < static_cast<int>(n.parts.size()); ++k) {
         if (n.chosen[k] > 0) n.first.push_back(k);
       }
@@ -626,7 +779,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
       names[i] = namings[i].name;
     } else if (auto proper = ProperName(i, namings[i], likeness, taken)) {
       names[i] = proper->name;
-      taken.insert(Lower(names[i]));
+      taken.emplace(NameKey(names[i]), &namings[i]);
     }
   }
   for (size_t i = 0; i < foods.size(); ++i) {
@@ -634,15 +787,18 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
     if (auto free = FreeName(i, namings[i], likeness, taken)) {
       names[i] = *free;
     } else {
+      // At the most compact level, the essential parts first.
       Naming& n = namings[i];
-      for (int number = 2; names[i].empty() || taken.contains(Lower(names[i]));
+      n.level = 2;
+      n.numbered = true;
+      for (int number = 2; names[i].empty() || taken.contains(NameKey(names[i]));
            ++number) {
         const std::string suffix = " #" + std::to_string(number);
         Build(n, kNameCapacity - suffix.size());
         names[i] = n.name + suffix;
       }
     }
-    taken.insert(Lower(names[i]));
+    taken.emplace(NameKey(names[i]), &namings[i]);
   }
   return names;
 }

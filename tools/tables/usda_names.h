@@ -15,13 +15,18 @@ struct NameRequest {
   std::string fixed;
 };
 
-// The names of the foods, in their order: no two alike without regard to case, each at
-// most 25 printable characters. The rules are in tools/README.md ("Names"); briefly:
+// The names of the foods, in their order: no two alike without regard to case, blanks
+// and commas, each at most 25 printable characters. The rules are in tools/README.md
+// ("Names"); briefly:
 //
 // A name keeps the description's first part, then its cooking state (raw, or the
 // method: "cooked, boiled" is ckd, "cooked, roasted" rstd), then further parts in their
 // order while they fit, written in the description's order (usda_name_parts.h says how
 // each part is written, and which parts tell little and are left out).
+//
+// Essential parts (usda_name_parts.h: with skin, lean, canned, frozen, dry, condensed,
+// sweetened, fortified, an organ, its fat) are kept wherever they fit, and no name chosen
+// to tell foods apart leaves one out.
 //
 // A name is the name of the plainest food it could be: a food whose first name fits
 // another food as plain takes the parts that tell it from that one, in compact words

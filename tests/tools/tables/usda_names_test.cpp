@@ -38,7 +38,8 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
        "Chicken, brst, rstd"},
       {"Apple juice, canned or bottled, unsweetened, without added ascorbic acid",
        "Apple jce, unsweetened"},
-      {"Soup, chicken noodle, canned, condensed", "Soup, chicken noodle, cnd"},
+      // Condensed says canned.
+      {"Soup, chicken noodle, canned, condensed", "Soup,chicken noodle,cond."},
       {"Ice creams, vanilla", "Ice crm, vanilla"},
       // A first word stays written out: the servings question expands only lower case.
       {"Cream, sour, cultured", "Cream, sour, cultured"},
@@ -54,23 +55,25 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
       {"Salad dressing, italian dressing, commercial, regular", "Italian dr's'g"},
       // A maker's name, in capitals, goes after the food, and only to tell foods apart.
       {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "Cheerios"},
-      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared", "Grillers Vegan, frz"},
+      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared",
+       "Grillers Vegan,frz,unprep"},
       // The kind of baby food tells less than the food; strained is ", str".
       {"Babyfood, fruit, applesauce, strained", "Babyfood, applesauce, str"},
       {"Babyfood, dinner, macaroni and cheese, strained", "Babyfood, macaroni, str"},
       // ", str" would be read as strained: a part beginning so is capitalized.
-      {"Yogurt, strawberry, low fat", "Yogurt, Strawberry"},
+      {"Yogurt, strawberry, low fat", "Yogurt,Strawberry,low fat"},
       // A first part too long alone loses words from its end, none left hanging.
       {"Shortening household soybean (hydrogenated) and palm", "Shortening household"},
-      // A part that another written part says is left out: "round" beside "top round".
+      // A part that another written part says is left out: "round" beside "top round";
+      // lean is said, in the words that make room for it.
       {"Beef, round, top round, separable lean only, trimmed to 0\" fat, all grades, raw",
-       "Beef, top round, raw"},
+       "Beef,top round,lean,raw"},
       // A class left out goes after the others, to tell foods apart only.
       {"Fast foods, brownie", "Brownie"},
       // A maker's infant formula is named by its product.
       {"Infant formula, ABBOTT NUTRITION, SIMILAC, with iron, powder, not reconstituted "
        "(formerly ROSS)",
-       "Similac, with iron"},
+       "Similac, w/ iron, powder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
@@ -110,7 +113,7 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
        {"Chicken, brst, rstd", "Chicken, brst, w/sk, rstd", "Chicken, brst, raw"}},
       {{"Cheese, mexican, queso asadero", "Cheese, mexican, queso chihuahua",
         "Cheese, mexican, blend, reduced fat"},
-       {"Cheese, queso asadero", "Cheese, queso chihuahua", "Cheese, mexican, blend"}},
+       {"Cheese, queso asadero", "Cheese, queso chihuahua", "Cheese, mexican, red. fat"}},
       // A part that tells little is taken when nothing else differs; so is the maker.
       {{"Kohlrabi, raw", "Kohlrabi, raw, fresh"},
        {"Kohlrabi, raw", "Kohlrabi, raw, fresh"}},
@@ -148,7 +151,8 @@ TEST(TableNames, FoodsThatWouldShareANameAreToldApart) {
 // Cuts of meat that differ in how they are trimmed, graded and cooked are told apart in
 // the short words of tools/README.md ("l&f", "ch", "sel", "prm", "1/8\"", "brsd",
 // "pan-fr", "w/sk", "stwd"), the cut's name shortened ("arm pot roast" as "arm pot"),
-// and what most of them share left unsaid: these were numbered once.
+// lean always said (a name without it is of lean and fat), and what most of them share
+// left unsaid: these were numbered once.
 TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
   struct Case {
     std::vector<std::string> descriptions;
@@ -173,7 +177,7 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, prime, "
         "cooked, braised"},
        {"Beef chuck, arm pot, brsd", "Beef,arm pot,l&f,ch,brsd",
-        "Beef, arm pot, all, brsd", "Beef, arm pot, sel, brsd", "Beef chuck, blade, brsd",
+        "Beef chuck,lean,all,brsd", "Beef chuck,lean,sel,brsd", "Beef chuck, blade, brsd",
         "Beef,blade,lean,sel,brsd", "Beef chuck,blade,prm,brsd"}},
       {{"Pork, fresh, loin, center rib (chops), bone-in, separable lean and fat, cooked, "
         "pan-fried",
@@ -184,8 +188,8 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "pan-fried",
         "Pork, fresh, loin, top loin (chops), boneless, separable lean only, cooked, "
         "pan-fried"},
-       {"Pork loin,bone-in,pan-fr", "Pork, center rib, pan-fr",
-        "Pork loin,bnls,l&f,pan-fr", "Pork, top loin, pan-fried"}},
+       {"Pork loin,bone-in,pan-fr", "Pork loin, lean, pan-fr",
+        "Pork loin,bnls,l&f,pan-fr", "Pork,top loin,lean,pan-fr"}},
       {{"Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/4\" fat, "
         "choice, cooked, roasted",
         "Lamb, domestic, leg, shank half, separable lean only, trimmed to 1/4\" fat, "
@@ -196,7 +200,7 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "choice, cooked, roasted",
         "Lamb, domestic, leg, shank half, separable lean and fat, trimmed to 1/8\" fat, "
         "choice, cooked, roasted"},
-       {"Lamb,shank half,1/4\",rstd", "Lamb,shank half,lean,rstd",
+       {"Lamb leg,shank half,rstd", "Lamb leg,lean,1/4\",rstd",
         "Lamb, sirloin half, rstd", "Lamb, leg, 1/8\" fat, rstd"}},
       {{"Chicken, broilers or fryers, wing, meat only, cooked, stewed",
         "Chicken, broilers or fryers, wing, meat and skin, cooked, stewed",
