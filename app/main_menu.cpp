@@ -7,6 +7,7 @@
 #include "console/menus.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "core/food_units.h"
 #include "diet/test_diet.h"
 #include "diet/totals.h"
 #include "pantry/edit_food_library.h"
@@ -96,6 +97,8 @@ void RunUtilityMenu(Store& store, Console& con) {
         con.ClearScreen();
         CursorOn(con);
         SignIn(store, con, false);  // Esc keeps the person signed in
+        // The pantry stays: its figures follow the (new) person's standard.
+        ApplyIntakeStandard(store);
         CursorOff(con);
         break;
       case kEditFoodLibraryItem:

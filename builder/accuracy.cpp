@@ -28,7 +28,7 @@ double CheckAccuracy(const DietTableau& t, const Store& store) {
       sum += store.NutrientMatrix[i][BuilderNutrientOrder[r]] *
              (store.TestDiet[i] + store.ProgramDiet[i]);
     b[r] = sum - store.RdaTable(BuilderNutrientOrder[r]) +
-           (store.TakesMultivitamin ? BuilderMultivitaminCredit[r] : 0);
+           (store.TakesMultivitamin ? MultivitaminCredit(store, r) : 0);
   }
   for (int i = 1; i <= n; ++i) b[kNutrientRows + i] = store.ProgramDiet[i];
 

@@ -1,7 +1,9 @@
 #include "builder/build_program_diet.h"
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "builder/limits_screen.h"
 #include "builder/pivot_step.h"
@@ -9,15 +11,41 @@
 #include "console/menus.h"
 #include "console/parse_amount.h"
 #include "console/primitives.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "core/menu_tables.h"
 #include "core/nutrients.h"
 #include "diet/review.h"
 #include "diet/test_diet.h"
+#include "diet/totals.h"
+#include "diet/upper_limits.h"
 
 namespace {
 
 constexpr int kTypedLength = 25;
+
+// The multivitamin question. Before it, a person whose upper limits the multivitamin
+// alone would pass is told which: the amount and the limit.
+void AskMultivitamin(Store& store, Console& con) {
+  const std::vector<int> passed = LimitsTheMultivitaminPasses(store);
+  con.ClearScreen();
+  if (!passed.empty()) {
+    con.GotoXY(10, 13);
+    con.Write("The multivitamin alone is above your upper limits:");
+    int row = 14;
+    for (int j : passed) {
+      con.GotoXY(12, row++);
+      con.Write(std::string(NutrientNames[j]) + " " +
+                FormatReal(MultivitaminLimitParts[j], 0, 0) + " " +
+                std::string(NutrientUnit(store, j)) + ", " +
+                UpperLimitNote(j, PersonsUpperLimits(store).value_or(NutrientRow{})[j]));
+    }
+  }
+  con.GotoXY(10, 10);
+  con.Write("Will you take an A to Z type multivitamin each day? (y/n) ");
+  CursorOn(con);
+  AskYesNo(con, store);
+}
 
 // The general limit for every food, asked on a cleared screen until the answer is greater
 // than 0.
@@ -161,7 +189,7 @@ void BuildProgramDiet(Store& store, Console& con, Printer& printer,
       for (int i = 1; i <= n; ++i) store.TestDiet[i] = 0;
   }
   run->MinCalories = kNoCaloriesSeen;
-  AskQuestion(con, store, "Will you take an A to Z type multivitamin each day? (y/n) ");
+  AskMultivitamin(store, con);
   store.TakesMultivitamin = store.LastKey == 'Y';
   AskQuestion(con, store, "Do you want to set individual food limits? (y/n) ");
   const bool individualLimits = store.LastKey == 'Y';

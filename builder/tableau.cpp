@@ -3,6 +3,8 @@
 #include <new>
 
 #include "builder/builder_totals.h"
+#include "core/food_units.h"
+#include "diet/totals.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -79,11 +81,17 @@ std::vector<int> PrepareRightHandSides(DietTableau& t, const Store& store) {
     t.RightHandSide[r] -= store.RdaTable(BuilderNutrientOrder[r]);
   if (store.TakesMultivitamin)
     for (int r = 5; r <= kNutrientRows; ++r)
-      t.RightHandSide[r] += BuilderMultivitaminCredit[r];
+      t.RightHandSide[r] += MultivitaminCredit(store, r);
   std::vector<int> shortRows;
   for (int r = 1; r <= kNutrientRows; ++r)
     if (t.RightHandSide[r] < 0) shortRows.push_back(r);
   return shortRows;
+}
+
+double MultivitaminCredit(const Store& store, int r) {
+  if (OnTodaysIntakes(store) && BuilderNutrientOrder[r] == kFolacin)
+    return MultivitaminToday[kFolacin];
+  return BuilderMultivitaminCredit[r];
 }
 
 double ShortfallPercent(const DietTableau& t, const Store& store, int r) {

@@ -42,6 +42,11 @@ inline constexpr int kTableauRowCapacity = PantryCapacity + kNutrientRows;  // 1
 inline constexpr std::array<double, kNutrientRows + 1> BuilderMultivitaminCredit = {
     0, 0, 0, 0, 0, 1400, 90, 5, 5, 30, 3, 9, 400, 162, 30, 7.7, 24, 100, 10};
 
+// The credit of row r in the person's units: on today's intakes folate's 400 µg of folic
+// acid count 680 µg DFE (vitamin A's 1400 are µg RAE of retinol, vitamin E's 10 mg
+// alpha-tocopherol, as they stand).
+double MultivitaminCredit(const Store& store, int r);
+
 // Where the coefficient storage comes from. The builder asks once per run and gives it
 // back on every way out; a test can refuse or count.
 class TableauStorage {

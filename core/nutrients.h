@@ -18,10 +18,18 @@ inline constexpr int kCarbohydrates = 3;
 inline constexpr int kFat = 4;
 inline constexpr int kSaturatedFat = 5;
 inline constexpr int kCholesterol = 6;
+inline constexpr int kVitaminA = 8;
 inline constexpr int kVitaminC = 9;
 inline constexpr int kThiamin = 10;
+inline constexpr int kNiacin = 12;
+inline constexpr int kVitaminB6 = 13;
+inline constexpr int kFolacin = 15;
 inline constexpr int kSodium = 16;
 inline constexpr int kCalcium = 17;
+inline constexpr int kIron = 18;
+inline constexpr int kZinc = 20;
+inline constexpr int kMagnesium = 21;
+inline constexpr int kVitaminE = 22;
 
 // Kilocalories per gram: 9 of fat, 4 of protein and of carbohydrates (j one of them).
 constexpr double CaloriesPerGram(int j) { return j == kFat ? 9 : 4; }

@@ -12,6 +12,7 @@
 
 #include "core/counted_string.h"
 #include "core/nutrients.h"
+#include "core/today_figures.h"
 
 inline constexpr int PantryCapacity = 150;
 inline constexpr int LibraryCapacity = 50;
@@ -38,12 +39,21 @@ struct LifeStage {
   friend bool operator==(const LifeStage&, const LifeStage&) = default;
 };
 
+// What a pantry food's matrix row does not hold for both standards: its figures in
+// today's units, and its values 8, 15 and 22 in the 1989 units, which its file keeps
+// (the matrix holds today's figures there while the person is on today's intakes).
+struct PantryFigures {
+  TodayFigures Today;
+  std::array<double, 3> Rda1989{};  // vitamin A RE, folacin µg, vitamin E alpha-TE
+};
+
 struct Store {
   // Pantry
   int FoodCount = 0;
   std::array<FoodText, PantryCapacity + 2> FoodName{};
   std::array<FoodText, PantryCapacity + 2> ServingText{};
   std::array<NutrientRow, PantryCapacity + 2> NutrientMatrix{};
+  std::array<PantryFigures, PantryCapacity + 2> FoodFigures{};
 
   // The goals are row 0 of the matrix.
   double& RdaTable(int j) { return NutrientMatrix[0][j]; }
@@ -53,6 +63,12 @@ struct Store {
   std::array<double, PantryCapacity + 1> TestDiet{};
   std::array<double, PantryCapacity + 1> ProgramDiet{};
   std::array<double, kNutrientCount + 1> NutrientTotals{};
+  // Beside the totals: the amount each upper limit concerns (retinol for vitamin A,
+  // folic acid for folate, the multivitamin alone for niacin, magnesium and vitamin E),
+  // and which of both hold an estimate (today's units only).
+  std::array<double, kNutrientCount + 1> LimitTotals{};
+  std::array<bool, kNutrientCount + 1> EstimatedTotals{};
+  std::array<bool, kNutrientCount + 1> EstimatedLimitTotals{};
   double RunningTotal = 0;
   double ScratchReal = 0;
 

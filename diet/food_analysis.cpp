@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/primitives.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "diet/screen_row.h"
 #include "diet/source_strength.h"
@@ -82,9 +83,11 @@ void ShowFoodAnalysis(Store& store, Console& con, int food) {
   con.Write("Nutrient           unit         total        % of RDA");
   con.WriteLn();
   SetTextStyle(con, kStyleNormal);
+  const TodayFigures today = TodayOfFood(store, food);
   for (int j = 1; j <= kNutrientCount; ++j) {
     SetTextStyle(con, IsDenseSource(a, goals, j) ? kStyleBright : kStyleNormal);
-    WriteNutrientFigures(con, j, a[j], goals[j], {6, 2}, {6, 1});
+    WriteNutrientFigures(con, j, NutrientUnit(store, j), a[j], goals[j], {6, 2}, {6, 1},
+                         ShownAsEstimate(store, today, j));
     SetTextStyle(con, kStyleNormal);
     if (j >= kProtein && j <= kFat) {
       TabTo(con, 56);

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/nutrients.h"
+#include "core/today_figures.h"
 #include "diet/totals.h"
 
 namespace {
@@ -65,10 +66,18 @@ std::vector<std::string> AnalysisHeaderLines() {
           "     Nutrient              RDA            total        % of RDA", ""};
 }
 
-std::string AnalysisLine(int j, double goal, double total) {
-  return "     " + PaddedTo(NutrientNames[j], 18) + FormatReal(goal, 8, 2) +
-         RightAligned(NutrientUnits[j], 4) + FormatReal(total, 13, 2) +
-         FormatReal(PercentOfGoal(total, goal), 13, 2);
+std::string AnalysisLine(int j, double goal, double total, const AnalysisMarks& marks) {
+  std::string line = "     " + PaddedTo(NutrientNames[j], 18) + FormatReal(goal, 8, 2);
+  if (marks.unit.empty()) {
+    line += RightAligned(NutrientUnits[j], 4) + FormatReal(total, 13, 2);
+  } else {
+    line += RightAligned(marks.unit, 9) +
+            (marks.estimate ? FormatReal(total, 7, 2) + std::string(kEstimateMark)
+                            : FormatReal(total, 8, 2));
+  }
+  line += FormatReal(PercentOfGoal(total, goal), 13, 2);
+  if (!marks.note.empty()) line += "  " + marks.note;
+  return line;
 }
 
 std::string ReviewScreenLine(double servings, std::string_view serving,

@@ -25,9 +25,19 @@ std::string PrintedDietRow(std::string_view name, double servings,
 std::string PrintedCaloriesLine(double calories);
 // The lines between the calories and the 22 nutrient lines.
 std::vector<std::string> AnalysisHeaderLines();
+// What a nutrient's line says beyond its figures, on today's intakes: the unit (then
+// right-aligned in 9, the total in 8, so that the columns stay), whether the total is an
+// estimate (its mark right after it) and a note at the end (an upper limit passed,
+// sodium a limit).
+struct AnalysisMarks {
+  std::string_view unit;  // empty: the catalogue's unit, in 4
+  bool estimate = false;
+  std::string note;
+};
 // Nutrient j: name padded to 18, goal, unit, total and percentage of goal ("--" for a
 // goal of 0).
-std::string AnalysisLine(int j, double goal, double total);
+std::string AnalysisLine(int j, double goal, double total,
+                         const AnalysisMarks& marks = {});
 
 // A food on the review screen: "servings X serving-text name".
 std::string ReviewScreenLine(double servings, std::string_view serving,

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "console/primitives.h"
+#include "core/food_units.h"
 #include "diet/report.h"
 #include "diet/screen_row.h"
 #include "diet/totals.h"
+#include "diet/upper_limits.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -68,6 +70,24 @@ void ReportPrinterNotReady(Store& store, Console& con) {
   WaitForAnyKey(con);
 }
 
+// Under the calories, on today's intakes: the upper limits the day's total passes, foods
+// of both diets and the multivitamin.
+void WritePassedLimits(Store& store, Console& con) {
+  const std::optional<NutrientRow> limits = PersonsUpperLimits(store);
+  if (!limits) return;
+  Servings both{};
+  for (int i = 1; i <= store.FoodCount; ++i)
+    both[i] = store.TestDiet[i] + store.ProgramDiet[i];
+  const std::string names =
+      PassedLimitNames(ComputeDayTotals(store, both).LimitTotals, *limits);
+  if (names.empty()) return;
+  TabTo(con, 10);
+  SetTextStyle(con, kStyleReverse);
+  WriteInRow(con, "Over the upper limit: " + names);
+  SetTextStyle(con, kStyleNormal);
+  con.WriteLn();
+}
+
 // Every printout that was started and did not end whole says so once, in these words,
 // on the row under the list.
 void ReportPrinterFailure(Console& con) {
@@ -104,6 +124,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view t
   }
   TabTo(con, 43);
   con.WriteLn(ReviewCaloriesText(store.RunningTotal));
+  WritePassedLimits(store, con);
   job.Line(PrintedCaloriesLine(store.RunningTotal));
   if (!store.PrintReport) {
     if (printWanted && job.Finish()) ReportPrinterFailure(con);
@@ -127,7 +148,17 @@ void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view t
     both[i] = store.TestDiet[i] + store.ProgramDiet[i];
   ComputeNutrientTotals(store, both);
   job.Lines(AnalysisHeaderLines());
-  for (int j = 1; j <= kNutrientCount; ++j)
-    job.Line(AnalysisLine(j, store.RdaTable(j), store.NutrientTotals[j]));
+  const std::optional<NutrientRow> limits = PersonsUpperLimits(store);
+  for (int j = 1; j <= kNutrientCount; ++j) {
+    AnalysisMarks marks;
+    if (OnTodaysIntakes(store)) {
+      marks.unit = NutrientUnit(store, j);
+      marks.estimate = store.EstimatedTotals[j];
+      if (j == kSodium) marks.note = kSodiumLimitNote;
+      if (limits && PassesUpperLimit(store.LimitTotals, *limits, j))
+        marks.note = UpperLimitNote(j, (*limits)[j]);
+    }
+    job.Line(AnalysisLine(j, store.RdaTable(j), store.NutrientTotals[j], marks));
+  }
   if (job.Finish()) ReportPrinterFailure(con);
 }

@@ -5,6 +5,7 @@
 #include "console/primitives.h"
 #include "core/format.h"
 #include "core/nutrients.h"
+#include "core/today_figures.h"
 #include "diet/totals.h"
 
 std::string_view FitFromColumn(std::string_view text, int column) {
@@ -20,13 +21,15 @@ void WriteInRow(Console& con, std::string_view text) {
   if (!fitted.empty() && con.WhereY() != row) con.GotoXY(kLastColumn, row);
 }
 
-void WriteNutrientFigures(Console& con, int j, double amount, double goal,
-                          FigureField amountField, FigureField percentField) {
+void WriteNutrientFigures(Console& con, int j, std::string_view unit, double amount,
+                          double goal, FigureField amountField, FigureField percentField,
+                          bool estimate) {
   WriteInRow(con, NutrientNames[j]);
   TabTo(con, 20);
-  WriteInRow(con, NutrientUnits[j]);
+  WriteInRow(con, unit);
   TabTo(con, 31);
   WriteInRow(con, FormatReal(amount, amountField.width, amountField.decimals));
+  if (estimate) WriteInRow(con, kEstimateMark);
   TabTo(con, 46);
   WriteInRow(con, FormatReal(PercentOfGoal(amount, goal), percentField.width,
                              percentField.decimals));

@@ -14,12 +14,14 @@ void WriteInRow(Console& con, std::string_view text);
 
 // The start of nutrient j's row in the nutrient lists: its name, its unit at column 20,
 // the amount at column 31 and its percent of the goal at column 46, each figure in a
-// field of `width` with the decimals given.
+// field of `width` with the decimals given. An estimate's amount is followed by the
+// estimate's mark.
 struct FigureField {
   int width, decimals;
 };
-void WriteNutrientFigures(Console& con, int j, double amount, double goal,
-                          FigureField amountField, FigureField percentField);
+void WriteNutrientFigures(Console& con, int j, std::string_view unit, double amount,
+                          double goal, FigureField amountField, FigureField percentField,
+                          bool estimate = false);
 
 // The text cut so that, written from column `column`, it ends by column 80.
 std::string_view FitFromColumn(std::string_view text, int column);

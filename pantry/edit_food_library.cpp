@@ -188,7 +188,8 @@ void SavePantryDialog(Store& store, Console& con) {
     con.GotoXY(1, con.WhereY());
     con.Write("Saving ");
     // A disk that fills up while saving brings the name screen back.
-    if (WriteOrReport(con, [&] { WritePantryFile(store, *file); })) return;
+    if (WriteOrReport(con, [&] { WritePantryFile(store, *file, store.InputLine); }))
+      return;
     why = NotWrittenText(store.InputLine);
   }
 }

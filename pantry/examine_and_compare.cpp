@@ -7,6 +7,7 @@
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "diet/diet_graph.h"
 #include "diet/food_analysis.h"
@@ -93,11 +94,7 @@ void ExamineFood(Store& store, Console& con, EditorState& editor) {
   AskEntryNumber(store, con, editor, LibraryListMode::kWhole, "EXAMINE");
   if (!ChosenEntryValid(editor)) return;
   const int slot = ScratchFood(store);
-  const FoodRecord food = TakeLibraryFood(editor.Library, editor.ChosenEntry);
-  store.FoodName[slot] = food.Name;
-  store.ServingText[slot] = food.Serving;
-  for (int j = 1; j <= kNutrientCount; ++j)
-    store.NutrientMatrix[slot][j] = food.Nutrient[j];
+  PutPantryFood(store, slot, TakeLibraryFood(editor.Library, editor.ChosenEntry));
   ShowFoodAnalysis(store, con, slot);
   ShowFoodRanks(store, con, slot);
   WriteAtKeepCursor(con, "Press any key to display information graphically", 25, 1,
@@ -191,18 +188,24 @@ void ShowComparison(Store& store, Console& con, const FoodRecord& a,
   SetTextStyle(con, kStyleReverse);
   con.WriteLn("1 serving       % of RDA          RDA           1 serving       % of RDA");
   SetTextStyle(con, kStyleNormal);
+  const NutrientRow ra = InStandard(store, a.Nutrient, a.Today);
+  const NutrientRow rb = InStandard(store, b.Nutrient, b.Today);
   for (int j = 1; j <= kNutrientCount; ++j) {
-    const double x = a.Nutrient[j], y = b.Nutrient[j], goal = store.RdaTable(j);
-    const int richer =
-        RicherPerCalorie(x, a.Nutrient[kCalories], y, b.Nutrient[kCalories]);
+    const double x = ra[j], y = rb[j], goal = store.RdaTable(j);
+    const int richer = RicherPerCalorie(x, ra[kCalories], y, rb[kCalories]);
+    // An estimate's mark takes the first blank of the percentage's field.
+    const bool ea = ShownAsEstimate(store, a.Today, j),
+               eb = ShownAsEstimate(store, b.Today, j);
     if (richer > 0) SetTextStyle(con, kStyleBright);
-    con.Write(FormatReal(x, 6, 2) + PercentOfGoalText(x, goal, 16, 2));
+    con.Write(FormatReal(x, 6, 2) + (ea ? std::string(kEstimateMark) : "") +
+              PercentOfGoalText(x, goal, ea ? 15 : 16, 2));
     SetTextStyle(con, kStyleNormal);
     TabTo(con, 33);
     con.Write(NutrientNames[j]);
     if (richer < 0) SetTextStyle(con, kStyleBright);
     TabTo(con, 50);
-    con.Write(FormatReal(y, 6, 2) + PercentOfGoalText(y, goal, 16, 2));
+    con.Write(FormatReal(y, 6, 2) + (eb ? std::string(kEstimateMark) : "") +
+              PercentOfGoalText(y, goal, eb ? 15 : 16, 2));
     con.WriteLn();
     SetTextStyle(con, kStyleNormal);
   }

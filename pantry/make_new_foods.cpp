@@ -118,6 +118,7 @@ bool NameNewFood(Console& con, EditorState& editor) {
   if (!serving) return false;
   food.Serving = *serving;
   food.Nutrient = RecipeTotals(editor);
+  food.Today = RecipeToday(editor);
   return true;
 }
 
@@ -150,6 +151,16 @@ NutrientRow RecipeTotals(const EditorState& editor) {
     for (int k = 1; k <= editor.WorkCount; ++k)
       totals[j] += editor.WorkAmounts[k] * editor.WorkRecords[k].Nutrient[j];
   return totals;
+}
+
+TodayFigures RecipeToday(const EditorState& editor) {
+  TodayFigures today;
+  today.Known = true;
+  for (int k = 1; k <= editor.WorkCount; ++k) {
+    const FoodRecord& food = editor.WorkRecords[k];
+    AddTodayFigures(today, TodayOf(food.Today, food.Nutrient), editor.WorkAmounts[k]);
+  }
+  return today;
 }
 
 int InsertIntoLibrary(LibraryList& library, const FoodRecord& food) {

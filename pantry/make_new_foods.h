@@ -15,6 +15,9 @@ void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& edito
 // The values of one serving of the recipe: for each nutrient the sum over ingredients
 // 1..WorkCount of amount x value, saturated fat in grams like the rest.
 NutrientRow RecipeTotals(const EditorState& editor);
+// Its figures in today's units, the sum of the ingredients' alike: a figure is an
+// estimate when it is one in any ingredient that counts.
+TodayFigures RecipeToday(const EditorState& editor);
 
 // Puts food (working form: saturated fat in grams) into the library before the first
 // entry whose SortKey is not smaller, or at the end, with its saturated fat in the file

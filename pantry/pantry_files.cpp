@@ -1,6 +1,9 @@
 #include "pantry/pantry_files.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/primitives.h"
@@ -8,6 +11,7 @@
 #include "core/format.h"
 #include "platform/codepage.h"
 #include "platform/fatal.h"
+#include "records/food_table.h"
 
 namespace {
 
@@ -66,6 +70,40 @@ void ShowLoadNotices(Console& con, const FoodFileContents& contents, int capacit
     ShowLeftOut(con, BaseName(contents.Path), capacity, contents.LeftOut, "foods");
 }
 
+// Foods of a file without today's figures beside it (a pantry made before they were
+// kept) take them from the food table when the table holds the very same record: a
+// library or table food added then. The table is read only when some food needs it.
+void MatchTableFoods(std::vector<FoodRecord>& foods) {
+  const bool needed = std::any_of(foods.begin(), foods.end(),
+                                  [](const FoodRecord& f) { return !f.Today.Known; });
+  if (!needed) return;
+  std::optional<InFile> file = InFile::Open(kFoodTableFileName);
+  if (!file) return;
+  const long size = file->Size();
+  if (size <= 0 || size > (64L << 20)) return;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  try {
+    if (!file->ReadRecord(bytes.data(), bytes.size())) return;
+  } catch (const FatalError&) {
+    return;
+  }
+  const FoodTableRead table = DecodeFoodTable(bytes);
+  // By name first: only a food of the same name can be the same record.
+  std::unordered_multimap<std::string, const FoodRecord*> byName;
+  for (const TableFood& food : table.Foods)
+    if (food.Record.Today.Known) byName.emplace(food.Record.Name.str(), &food.Record);
+  for (FoodRecord& food : foods) {
+    if (food.Today.Known) continue;
+    const auto record = EncodeFoodRecord(food);
+    const auto [first, last] = byName.equal_range(food.Name.str());
+    for (auto at = first; record && at != last; ++at) {
+      if (EncodeFoodRecord(*at->second) != record) continue;
+      food.Today = at->second->Today;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void ShowFileNotice(Console& con, const std::vector<std::string>& lines) {
@@ -110,14 +148,11 @@ namespace {
 // Puts the foods of a food file that was read into the pantry, then says what was wrong
 // with the file.
 void TakePantry(Store& store, Console& con, const FoodFileContents& contents) {
-  const std::vector<FoodRecord>& records = contents.Foods;
+  std::vector<FoodRecord> records = contents.Foods;
+  MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) {
     const int n = static_cast<int>(k) + 1;
-    const FoodRecord working = ToWorkingForm(records[k]);
-    store.FoodName[n] = working.Name;
-    store.ServingText[n] = working.Serving;
-    for (int j = 1; j <= kNutrientCount; ++j)
-      store.NutrientMatrix[n][j] = working.Nutrient[j];
+    PutPantryFood(store, n, ToWorkingForm(records[k]));
   }
   store.FoodCount = static_cast<int>(records.size());
   ShowLoadNotices(con, contents, PantryCapacity);
@@ -176,7 +211,8 @@ bool ChangeToPantryFile(Store& store, Console& con) {
 void ReadLibrary(Console& con, InFile& file, LibraryList& list) {
   con.ClearScreen();
   const FoodFileContents contents = ReadFoodFile(file, LibraryCapacity);
-  const std::vector<FoodRecord>& records = contents.Foods;
+  std::vector<FoodRecord> records = contents.Foods;
+  MatchTableFoods(records);
   for (size_t k = 0; k < records.size(); ++k) list.Entries[k + 1] = records[k];
   list.LibraryCount = static_cast<int>(records.size());
   if (contents.PartBytes > 0 || contents.LeftOut > 0) {

@@ -1,5 +1,6 @@
 #include "pantry/pantry_foods.h"
 
+#include "records/food_file.h"
 #include "records/sort_key.h"
 
 bool InPantry(const Store& store, std::string_view name) {
@@ -17,11 +18,10 @@ int InsertIntoPantry(Store& store, const FoodRecord& food) {
     store.FoodName[i] = store.FoodName[i - 1];
     store.ServingText[i] = store.ServingText[i - 1];
     store.NutrientMatrix[i] = store.NutrientMatrix[i - 1];
+    store.FoodFigures[i] = store.FoodFigures[i - 1];
     store.TestDiet[i] = store.TestDiet[i - 1];
   }
-  store.FoodName[p] = food.Name;
-  store.ServingText[p] = food.Serving;
-  for (int j = 1; j <= kNutrientCount; ++j) store.NutrientMatrix[p][j] = food.Nutrient[j];
+  PutPantryFood(store, p, food);  // its figures in the person's units
   store.TestDiet[p] = 0;
   return p;
 }
@@ -32,6 +32,7 @@ void DeleteFromPantry(Store& store, int food) {
     store.ServingText[i] = store.ServingText[i + 1];
     store.TestDiet[i] = store.TestDiet[i + 1];
     store.NutrientMatrix[i] = store.NutrientMatrix[i + 1];
+    store.FoodFigures[i] = store.FoodFigures[i + 1];
   }
   // Servings stay with positions when another pantry is loaded: the freed slot must not
   // hand the moved food's servings to whatever food comes to stand there.

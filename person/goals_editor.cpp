@@ -6,6 +6,7 @@
 #include "console/parse_amount.h"
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "core/nutrients.h"
 #include "person/calorie_goal.h"
@@ -41,7 +42,7 @@ void DrawGoals(const Store& store, Console& con) {
     TabTo(con, kValueColumn);
     con.Write(FormatReal(store.RdaTable(j), 7, 2));
     con.Write(" ");
-    con.Write(NutrientUnits[j]);
+    con.Write(NutrientUnit(store, j));
     con.WriteLn();
   }
   WriteAtKeepCursor(con, SwitchOffer(store.Standard), kOfferRow, 1, kStyleNormal);

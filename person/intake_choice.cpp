@@ -4,6 +4,7 @@
 
 #include "console/primitives.h"
 #include "console/write_failure.h"
+#include "core/food_units.h"
 #include "core/format.h"
 #include "core/nutrients.h"
 #include "person/intake_goals.h"
@@ -182,6 +183,7 @@ bool SwitchIntakeStandard(Store& store, Console& con) {
   store.Standard = target;
   store.Stage = choice.stage;
   store.NutrientMatrix[0] = SignInGoals(goals, target);
+  ApplyIntakeStandard(store);  // the pantry's figures in the new standard's units
   const bool saved = WriteOrReport(con, [&] {
     WriteIntakeChoiceFile(store.PersonName, choice);
     WriteGoalsFile(store.PersonName, goals);

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cmath>
 
+#include "core/food_units.h"
 #include "core/real48.h"
 #include "platform/fatal.h"
+#include "records/today_file.h"
 
 FoodFileContents DecodeFoodFile(std::span<const uint8_t> bytes, int capacity) {
   FoodFileContents contents;
@@ -31,12 +33,18 @@ FoodFileBytes EncodeFoodFile(std::span<const FoodRecord> foods) {
   return out;
 }
 
+namespace {
+
+double StorableValue(double v) {
+  return std::isnan(v) ? 0 : std::clamp(v, -kReal48Max, kReal48Max);
+}
+
+}  // namespace
+
 FoodRecord StorableFoodRecord(FoodRecord record) {
-  for (int j = 1; j <= kNutrientCount; ++j) {
-    double& v = record.Nutrient[j];
-    if (std::isnan(v)) v = 0;
-    v = std::clamp(v, -kReal48Max, kReal48Max);
-  }
+  for (int j = 1; j <= kNutrientCount; ++j)
+    record.Nutrient[j] = StorableValue(record.Nutrient[j]);
+  for (double& amount : record.Today.Amount) amount = StorableValue(amount);
   return record;
 }
 
@@ -59,6 +67,10 @@ FoodFileContents ReadFoodFile(InFile& file, int capacity) {
   }
   FoodFileContents taken = DecodeFoodFile(bytes, capacity);
   contents.Foods = std::move(taken.Foods);
+  const size_t slash = contents.Path.find_last_of('/');
+  ReadTodayFile(
+      slash == std::string::npos ? contents.Path : contents.Path.substr(slash + 1),
+      contents.Foods);
   contents.LeftOut = count - static_cast<long>(contents.Foods.size());
   return contents;
 }
@@ -87,22 +99,41 @@ FoodRecord TakeLibraryFood(const LibraryList& list, int k) {
   return ToWorkingForm(list.Entries[k]);
 }
 
-void WritePantryFile(const Store& store, OutFile& file) {
+FoodRecord PantryFood(const Store& store, int i) {
+  FoodRecord food;
+  food.Name = store.FoodName[i];
+  food.Serving = store.ServingText[i];
+  food.Nutrient = Rda1989Row(store, i);
+  food.Today = TodayOfFood(store, i);
+  return food;
+}
+
+void PutPantryFood(Store& store, int i, const FoodRecord& working) {
+  store.FoodName[i] = working.Name;
+  store.ServingText[i] = working.Serving;
+  NutrientRow row = working.Nutrient;
+  row[0] = store.NutrientMatrix[i][0];
+  PutFoodFigures(store, i, row, working.Today);
+}
+
+void WritePantryFile(const Store& store, OutFile& file, std::string_view fileName) {
   std::vector<FoodRecord> foods;
-  for (int i = 1; i <= store.FoodCount; ++i) {
-    FoodRecord food;
-    food.Name = store.FoodName[i];
-    food.Serving = store.ServingText[i];
-    for (int j = 1; j <= kNutrientCount; ++j)
-      food.Nutrient[j] = store.NutrientMatrix[i][j];
-    foods.push_back(ToFileForm(food));
-  }
+  for (int i = 1; i <= store.FoodCount; ++i)
+    foods.push_back(ToFileForm(PantryFood(store, i)));
   WriteFoodFile(file, foods);
+  WriteTodayFile(fileName, StorableToday(foods));
+}
+
+std::vector<FoodRecord> StorableToday(std::vector<FoodRecord> foods) {
+  for (FoodRecord& food : foods) food = StorableFoodRecord(food);
+  return foods;
 }
 
 void WriteLibraryFile(std::string_view fileName, const LibraryList& list) {
   int error = 0;
   std::optional<OutFile> file = OutFile::Create(fileName, &error);
   if (!file) RuntimeError(error);
-  WriteFoodFile(*file, std::span(list.Entries).subspan(1, list.LibraryCount));
+  const auto entries = std::span(list.Entries).subspan(1, list.LibraryCount);
+  WriteFoodFile(*file, entries);
+  WriteTodayFile(fileName, StorableToday({entries.begin(), entries.end()}));
 }

@@ -62,10 +62,23 @@ struct LibraryList {
 // Entry k of the list as a working record: saturated fat in grams.
 FoodRecord TakeLibraryFood(const LibraryList& list, int k);
 
-// Writes pantry foods 1..FoodCount to the file the caller created, saturated fat back in
-// percent, and closes it.
-void WritePantryFile(const Store& store, OutFile& file);
+// Pantry food i as a working record: its 1989 figures, as its file holds them, and its
+// figures in today's units.
+FoodRecord PantryFood(const Store& store, int i);
+// Puts a working record into pantry row i: name, serving and figures in the person's
+// standard (column 0 of the row, which no file holds, is kept).
+void PutPantryFood(Store& store, int i, const FoodRecord& working);
 
-// Creates (or replaces) the library file and writes entries 1..LibraryCount as they are.
+// Writes pantry foods 1..FoodCount to the file the caller created (named fileName),
+// saturated fat back in percent, and closes it; then the file of today's figures beside
+// it.
+void WritePantryFile(const Store& store, OutFile& file, std::string_view fileName);
+
+// The foods as WriteFoodFile writes them, with today's figures made storable alike, so
+// that the file beside matches the food file byte for byte.
+std::vector<FoodRecord> StorableToday(std::vector<FoodRecord> foods);
+
+// Creates (or replaces) the library file and writes entries 1..LibraryCount as they are,
+// then the file of today's figures beside it.
 // A file that cannot be created is the run-time error of its cause.
 void WriteLibraryFile(std::string_view fileName, const LibraryList& list);

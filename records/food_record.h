@@ -25,8 +25,16 @@ struct FoodRecord {
   FoodText Name;
   FoodText Serving;
   NutrientRow Nutrient{};
+  // Its figures in today's units, which the 184 bytes do not hold: from the file of the
+  // program's own beside a food file, the food table, or a recipe's ingredients; not
+  // Known for a record read from bytes alone.
+  TodayFigures Today;
 
-  friend bool operator==(const FoodRecord&, const FoodRecord&) = default;
+  // Equal records are the same food as its file holds it: today's figures, which come
+  // from beside the file, are compared apart where they matter.
+  friend bool operator==(const FoodRecord& a, const FoodRecord& b) {
+    return a.Name == b.Name && a.Serving == b.Serving && a.Nutrient == b.Nutrient;
+  }
 };
 
 // The record's bytes, values rounded to the nearest Real48 and the bytes after each

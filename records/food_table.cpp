@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/real48.h"
+#include "records/today_file.h"
+
 namespace {
 
 constexpr size_t kMagicSize = sizeof kFoodTableMagic - 1;
@@ -55,6 +58,44 @@ bool PutText(const std::string& text, std::vector<uint8_t>& out) {
   if (text.size() > 255) return false;
   out.push_back(static_cast<uint8_t>(text.size()));
   out.insert(out.end(), text.begin(), text.end());
+  return true;
+}
+
+constexpr size_t kTodayMagicSize = sizeof kTodayFileMagic - 1;
+constexpr size_t kTodaySize = 6 * kTodayFigureCount + 1;
+constexpr uint8_t kTodayNotKnown =
+    0x80;  // the flags of a food whose figures are not known
+
+// The block after the foods: every food's figures in today's units, in the foods' order.
+bool PutToday(const std::vector<TableFood>& foods, std::vector<uint8_t>& out) {
+  out.insert(out.end(), kTodayFileMagic, kTodayFileMagic + kTodayMagicSize);
+  for (const TableFood& food : foods) {
+    const TodayFigures& today = food.Record.Today;
+    for (double amount : today.Amount) {
+      const auto value = EncodeReal48(amount);
+      if (!value) return false;
+      out.insert(out.end(), value->begin(), value->end());
+    }
+    out.push_back(today.Known ? today.Estimated : kTodayNotKnown);
+  }
+  return true;
+}
+
+// True when the rest of the bytes is that block for these foods, then read into them.
+bool GetToday(std::span<const uint8_t> rest, std::vector<TableFood>& foods) {
+  if (rest.size() != kTodayMagicSize + foods.size() * kTodaySize ||
+      std::memcmp(rest.data(), kTodayFileMagic, kTodayMagicSize) != 0)
+    return false;
+  const uint8_t* at = rest.data() + kTodayMagicSize;
+  for (TableFood& food : foods) {
+    TodayFigures& today = food.Record.Today;
+    const uint8_t flags = at[kTodaySize - 1];
+    today.Known = flags != kTodayNotKnown;
+    for (int f = 0; f < kTodayFigureCount; ++f)
+      today.Amount[f] = DecodeReal48(at + 6 * f);
+    today.Estimated = flags & kEveryTodayFigure;
+    at += kTodaySize;
+  }
   return true;
 }
 
@@ -119,6 +160,7 @@ FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
       PutText(measure.Serving, bytes);
     }
   }
+  if (!PutToday(foods, bytes)) return {{}, FoodTableFault::kBadRecord};
   return out;
 }
 
@@ -140,7 +182,14 @@ FoodTableRead DecodeFoodTable(std::span<const uint8_t> bytes) {
     if (read.Fault != FoodTableFault::kNone) return read;
     read.Foods.push_back(std::move(food));
   }
-  if (at != bytes.size()) read.Fault = FoodTableFault::kTrailing;
+  const std::span<const uint8_t> rest = bytes.subspan(at);
+  if (rest.empty() || GetToday(rest, read.Foods)) return read;
+  // The block of today's figures cut short is a cut file; anything else follows it.
+  const size_t block = kTodayMagicSize + read.Foods.size() * kTodaySize;
+  const size_t magic = std::min(rest.size(), kTodayMagicSize);
+  const bool cut =
+      rest.size() < block && std::memcmp(rest.data(), kTodayFileMagic, magic) == 0;
+  read.Fault = cut ? FoodTableFault::kTruncated : FoodTableFault::kTrailing;
   return read;
 }
 
@@ -152,6 +201,7 @@ TableFood AtMeasure(const TableFood& food, int m) {
   for (int j = 1; j <= kNutrientCount; ++j) {
     if (j != kSaturatedFat) at.Record.Nutrient[j] *= scale;
   }
+  for (double& amount : at.Record.Today.Amount) amount *= scale;  // today's units alike
   at.Record.Serving.Assign(food.Measures[m].Serving);
   at.Measure = static_cast<uint8_t>(m);
   return at;

@@ -13,6 +13,10 @@
 //            and per measure its grams as an 8-byte IEEE double (finite, above 0) and
 //            its serving text as one length byte (at most 25) and that many bytes; the
 //            record's serving text is that of its measure
+//   then     8 bytes "MTTODAY1" and per food, in the same order, its figures in today's
+//            units (TodayFigures): five Real48 and one byte of those that are estimates
+//            (0x80: none is known), for the record's measure. A table without this
+//            block reads too; its foods' figures are then estimated.
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,11 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/food_units.h"
 #include "core/nutrients.h"
 #include "core/real48.h"
 #include "core/store.h"
@@ -23,8 +25,10 @@
 #include "records/food_file.h"
 #include "records/food_record.h"
 #include "records/goals_file.h"
+#include "records/intake_choice_file.h"
 #include "records/saved_diet.h"
 #include "records/sort_key.h"
+#include "records/today_file.h"
 #include "tools/find_command.h"
 #include "tools/table_command.h"
 #include "tools/tables/food_csv.h"
@@ -100,6 +104,17 @@ void WriteFoods(const std::string& path, const std::vector<FoodRecord>& foods) {
     Fail(path + ": a value of " + foods[file.Unstorable - 1].Name.str() +
          " cannot be stored");
   WriteWholeFile(path, std::string(file.Bytes.begin(), file.Bytes.end()));
+  // Beside it, the foods' figures in today's units, when the foods have them (from the
+  // table; a food CSV carries none).
+  const bool anyKnown = std::any_of(foods.begin(), foods.end(),
+                                    [](const FoodRecord& f) { return f.Today.Known; });
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string today = TodayFileName(path.substr(dir.size()));
+  if (!anyKnown || today.empty()) return;
+  const std::vector<uint8_t> bytes = EncodeTodayFile(StorableToday(foods));
+  if (bytes.empty()) Fail(path + ": a figure in today's units cannot be stored");
+  WriteWholeFile(dir + today, std::string(bytes.begin(), bytes.end()));
 }
 
 // Foods made from the table's figures, for the program: each name once, in SortKey
@@ -189,13 +204,27 @@ void ListGoals(const std::vector<std::string>& args) {
     Fail(args[0] + ": " + std::to_string(bytes.size()) + " bytes; a goals file holds " +
          std::to_string(kNutrientCount) + " values of 6 bytes");
   }
+  // The person's choice beside the goals file says which units the goals are in.
+  Store person;
+  if (std::optional<InFile> choice = InFile::OpenPath(args[0] + ".ref")) {
+    try {
+      const std::optional<FileBytes> text = choice->ReadWhole(4096);
+      if (text && text->Whole()) {
+        const auto read = DecodeIntakeChoice(std::string_view(
+            reinterpret_cast<const char*>(text->Bytes.data()), text->Bytes.size()));
+        if (read) person.Standard = read->standard;
+      }
+    } catch (const FatalError&) {
+      // An unreadable choice file lists the goals in the 1989 units.
+    }
+  }
   std::string out;
   for (int j = 1; j <= kNutrientCount; ++j) {
     std::string name(NutrientNames[j]);
     name.resize(13, ' ');
     out += RightAligned(std::to_string(j), 2) + "  " + name +
            RightAligned(Real48Text((*goals)[j]), 12) + " " +
-           Cp437ToUtf8(NutrientUnits[j]) + "\n";
+           Cp437ToUtf8(NutrientUnit(person, j)) + "\n";
   }
   Print(out);
 }

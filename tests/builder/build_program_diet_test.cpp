@@ -301,3 +301,48 @@ TEST(BuildProgramDietTest, SodiumRuleKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// The multivitamin question warns a child of 6 on today's intakes of the upper limits
+// the multivitamin alone passes, before it is taken; a woman of 40 and a person on the
+// 1989 allowances see the question alone.
+TEST(BuildProgramDietTest, TheMultivitaminQuestionWarnsOfTheLimitsItWouldPass) {
+  struct Case {
+    const char* who;
+    IntakeStandard standard;
+    LifeStage stage;
+    std::vector<std::string> warned;
+  } const cases[] = {
+      {"child of 6",
+       IntakeStandard::kDri,
+       {true, 6},
+       {"Vitamin A 1400 \xE6g RAE, over limit 900 retinol",
+        "Niacin 30 mg, over limit 15 supplement", "Zinc 24 mg, over limit 12"}},
+      {"woman of 40", IntakeStandard::kDri, {true, 40, true}, {}},
+      {"child of 6 on the 1989 allowances", IntakeStandard::kRda1989, {true, 6}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    Dialogue d;
+    d.store = RandomPantry(30, 8);
+    d.store.Standard = c.standard;
+    d.store.Stage = c.stage;
+    d.backend.Type(Script('n', 'n', "3", '2', 'R'));
+    d.Run();
+    const std::string question =
+        "Will you take an A to Z type multivitamin each day? (y/n) ";
+    const ScreenMemory* asked = d.Find(question, 10, 10);
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->cursorRow, 10);
+    EXPECT_EQ(asked->cursorCol, 10 + static_cast<int>(question.size()));
+    const bool warned = TextAt(*asked, 13, 10, 18) == "The multivitamin a";
+    EXPECT_EQ(warned, !c.warned.empty());
+    for (size_t k = 0; k < c.warned.size(); ++k)
+      EXPECT_EQ(TextAt(*asked, 14 + static_cast<int>(k), 12,
+                       static_cast<int>(c.warned[k].size())),
+                c.warned[k]);
+  }
+}
+
+}  // namespace

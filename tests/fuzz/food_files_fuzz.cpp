@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "records/food_record.h"
+#include "records/today_file.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tools/tables/food_csv.h"
 
@@ -41,6 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextError error;
     const auto back = ReadFoodCsv(WriteFoodCsv({record}), error);
     Check(back.has_value() && Bytes(*back) == std::string(bytes->begin(), bytes->end()));
+  }
+
+  // The file of today's figures beside a food file: any bytes are taken or passed over,
+  // and a food that takes figures gets them whole, only the five marks' bits set. With
+  // the same bytes read as a file of its own entries, the foods written give them back.
+  {
+    std::vector<FoodRecord> foods;
+    for (size_t at = 12; at + kFoodRecordSize <= std::min<size_t>(size, 12 + 4 * 215);
+         at += 215)
+      foods.push_back(DecodeFoodRecord(data + at));
+    ApplyTodayFile(std::span(data, size), foods);
+    for (const FoodRecord& food : foods)
+      Check(!food.Today.Known || food.Today.Estimated < 32);
+    for (FoodRecord& food : foods) food.Today = {true, {1, 2, 3, 4, 5}, 3};
+    const std::vector<uint8_t> file = EncodeTodayFile(foods);
+    std::vector<FoodRecord> again = foods;
+    for (FoodRecord& food : again) food.Today = {};
+    ApplyTodayFile(file, again);
+    for (const FoodRecord& food : again) Check(food.Today.Known);
   }
 
   // A CSV that reads writes out in a form that reads to the same records.

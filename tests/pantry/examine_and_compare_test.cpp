@@ -296,6 +296,28 @@ TEST_F(ExamineTest, LongLabelsShortenTheNamesAndKeepEveryServingWhole) {
   EXPECT_EQ(TextAt(backend.Shown(), 1, 34, 10), "COMPARISON");
 }
 
+// On today's intakes the comparison shows today's figures, and marks an estimate right
+// after the figure, the percentage keeping its column.
+TEST_F(ExamineTest, TheComparisonInTodaysUnitsMarksEstimates) {
+  FoodRecord spinach = Food("Spinach", 7, 0.1, 0, "1 cup");
+  FoodRecord soup = Food("Soup", 90, 1, 0, "1 cup");
+  spinach.Nutrient[kVitaminA] = 281.4;
+  spinach.Today = {true, {140.7, 58.2, 0.6, 0, 0}, 0};
+  soup.Nutrient[kVitaminA] = 90;  // nothing known: estimated
+  store.Standard = IntakeStandard::kDri;
+  store.RdaTable(kVitaminA) = 700;
+  Keys(" ");
+  ShowComparison(store, con, spinach, soup);
+  const ScreenMemory& s = backend.Shown();
+  EXPECT_EQ(RowText(s, 10),
+            "140.70           20.10          Vitamin A         90.00\xF7          12.86");
+  store.Standard = IntakeStandard::kRda1989;
+  Keys(" ");
+  ShowComparison(store, con, spinach, soup);
+  EXPECT_EQ(RowText(backend.Shown(), 10),
+            "281.40           40.20          Vitamin A         90.00           12.86");
+}
+
 TEST_F(ExamineTest, AFoodComparedWithItselfBrightensNothing) {
   const FoodRecord milk = Food("Milk", 100, 5, 2, "1 cup");
   Keys(" ");

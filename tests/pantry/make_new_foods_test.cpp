@@ -43,6 +43,26 @@ TEST(RecipeTotals, EachIngredientWeightedByItsAmountAsTyped) {
   }
 }
 
+// Today's figures of a recipe are its ingredients' summed alike; a figure is an estimate
+// when an ingredient that counts has it as one, or has none known (then its 1989 figure
+// stands in).
+TEST(RecipeToday, SumsTheIngredientsAndKeepsTheirEstimates) {
+  FoodRecord spinach = Food("Spinach", 7, 0, 0), soup = Food("Soup", 90, 1, 0);
+  spinach.Nutrient[kVitaminA] = 281.4;
+  spinach.Today = {true, {140.7, 58.2, 0.6, 0, 0}, 0};
+  soup.Nutrient[kVitaminA] = 100;
+  soup.Nutrient[kFolacin] = 20;  // nothing known of today's figures
+  const TodayFigures exact = RecipeToday(WithIngredients({{spinach, 2}, {soup, 0}}));
+  EXPECT_TRUE(exact.Known);
+  EXPECT_DOUBLE_EQ(exact.Amount[kTodayVitaminA], 281.4);
+  EXPECT_DOUBLE_EQ(exact.Amount[kTodayFolate], 116.4);
+  EXPECT_EQ(exact.Estimated, 0);  // the soup does not count
+  const TodayFigures mixed = RecipeToday(WithIngredients({{spinach, 2}, {soup, 1}}));
+  EXPECT_DOUBLE_EQ(mixed.Amount[kTodayVitaminA], 381.4);
+  EXPECT_DOUBLE_EQ(mixed.Amount[kTodayFolate], 136.4);
+  EXPECT_EQ(mixed.Estimated, kEveryTodayFigure);
+}
+
 TEST(InsertIntoLibrary, AtTheSortKeyPlaceWithSaturatedFatBackInPercent) {
   struct Case {
     std::string name;

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "core/food_units.h"
 #include "platform/fatal.h"
 #include "platform/scripted_backend.h"
+#include "records/food_table.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 
@@ -259,7 +261,7 @@ TEST_F(PantryFilesTest, SavingGivesBackTheFileByteForByte) {
   LoadPantry(store, con);
   auto out = OutFile::Create("b.flb");
   ASSERT_TRUE(out);
-  WritePantryFile(store, *out);
+  WritePantryFile(store, *out, "b.flb");
   // Fat 0 writes the in-memory 0 g, not the file's 12.
   std::string expected = Bytes({Food("Apple", 3, 37.5), Food("Bread", 0, 0)});
   EXPECT_EQ(ScratchDirectory::ReadFile("b.flb"), expected);
@@ -280,6 +282,80 @@ TEST_F(PantryFilesTest, LibrariesKeepTheFileFormAndAtMost50) {
   list.LibraryCount = 2;
   WriteLibraryFile("small.lib", list);
   EXPECT_EQ(ScratchDirectory::ReadFile("small.lib"), Bytes({foods[0], foods[1]}));
+}
+
+}  // namespace
+
+namespace {
+
+// A pantry saved for a person on today's intakes: its food file holds the 1989 figures
+// byte for byte, the file beside it today's, and both load again; the food file alone
+// loads too, its figures then estimates.
+TEST_F(PantryFilesTest, TodaysFiguresGoBesideThePantryAndComeBack) {
+  FoodRecord spinach = Food("Spinach", 0.1, 20);
+  spinach.Nutrient[kVitaminA] = 281.25;
+  spinach.Nutrient[kFolacin] = 58;
+  const std::string bytes = Bytes({spinach});
+  dir.WriteFile("a.flb", bytes);
+  store.Standard = IntakeStandard::kDri;
+  store.InputLine = "a.flb";
+  LoadPantry(store, con);
+  // No file beside it: estimated from the 1989 figures.
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA], 281.25);
+  EXPECT_TRUE(ShownAsEstimate(store, store.FoodFigures[1].Today, kVitaminA));
+
+  store.FoodFigures[1].Today = {true, {140.625, 174, 0.5, 0, 100}, 0};
+  ApplyIntakeStandard(store);
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA], 140.625);
+  auto out = OutFile::Create("b.flb");
+  ASSERT_TRUE(out);
+  WritePantryFile(store, *out, "b.flb");
+  EXPECT_EQ(ScratchDirectory::ReadFile("b.flb"), bytes);  // the 1989 figures
+  EXPECT_TRUE(ScratchDirectory::ReadFile("b.flx"));
+
+  Store again;
+  again.Standard = IntakeStandard::kDri;
+  again.InputLine = "b.flb";
+  LoadPantry(again, con);
+  EXPECT_EQ(again.NutrientMatrix[1][kVitaminA], 140.625);
+  EXPECT_EQ(again.NutrientMatrix[1][kFolacin], 174);
+  EXPECT_FALSE(ShownAsEstimate(again, again.FoodFigures[1].Today, kVitaminA));
+  // A person on the 1989 allowances sees the file's own figures.
+  Store old;
+  old.InputLine = "b.flb";
+  LoadPantry(old, con);
+  EXPECT_EQ(old.NutrientMatrix[1][kVitaminA], 281.25);
+  EXPECT_EQ(old.NutrientMatrix[1][kFolacin], 58);
+}
+
+}  // namespace
+
+namespace {
+
+// A pantry made before today's figures were kept has no file beside it: a food whose
+// record is a food of the food table, byte for byte, takes the table's figures; another
+// food, even one of the same name, is estimated.
+TEST_F(PantryFilesTest, AnOldPantrysTableFoodsTakeTheTablesFigures) {
+  const std::string table = *ScratchDirectory::ReadFile(
+      std::string(MENUTROVE_BINARY_DIR) + "/data/usdasr26.tbl");
+  ScratchDirectory::WriteFile(dir.DataPath() + "/usdasr26.tbl", table);
+  const FoodTableRead read = DecodeFoodTable(
+      std::span(reinterpret_cast<const uint8_t*>(table.data()), table.size()));
+  const auto kohlrabi = std::find_if(read.Foods.begin(), read.Foods.end(),
+                                     [](const TableFood& f) { return f.Ndb == 11241; });
+  ASSERT_NE(kohlrabi, read.Foods.end());
+  FoodRecord changed = kohlrabi->Record;
+  changed.Nutrient[kCalories] += 1;
+  dir.WriteFile("old.flb", Bytes({kohlrabi->Record, changed}));
+  store.Standard = IntakeStandard::kDri;
+  store.InputLine = "old.flb";
+  LoadPantry(store, con);
+  ASSERT_EQ(store.FoodCount, 2);
+  EXPECT_EQ(store.FoodFigures[1].Today, kohlrabi->Record.Today);
+  EXPECT_EQ(store.NutrientMatrix[1][kVitaminA],
+            kohlrabi->Record.Today.Amount[kTodayVitaminA]);
+  EXPECT_TRUE(ShownAsEstimate(store, store.FoodFigures[2].Today, kVitaminA));
+  EXPECT_EQ(store.NutrientMatrix[2][kVitaminA], changed.Nutrient[kVitaminA]);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(UsdaSearchTest, TheNoteOnRow25CountsTheTablesFoods) {
   EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
   const std::string three = TableFileBytes(Kohlrabis());
   ScratchDirectory::WriteFile(dir.DataPath() + "/" + kFoodTableFileName,
-                              three.substr(0, three.size() - 200));  // a food cut off
+                              // a food cut off, and the block of today's figures after
+                              // the foods
+                              three.substr(0, three.size() - 200 - (8 + 3 * 31)));
   EXPECT_EQ(UsdaSearchNote(), "S searches the USDA table");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -73,9 +74,14 @@ TEST(FoodTable, LaysOutHeaderNumberFlagsRecordTextsAndMeasures) {
   expected.insert(expected.end(), {0, 0, 0, 0, 0, 0xA0, 0x6E, 0x40});  // 245.0
   expected.push_back(12);
   for (uint8_t c : Bytes("1 cup=245 g.")) expected.push_back(c);
+  // Then today's figures: the block's name, five Real48 and the estimates' byte.
+  for (uint8_t c : Bytes("MTTODAY1")) expected.push_back(c);
+  expected.insert(expected.end(), 6 * kTodayFigureCount, 0);
+  expected.push_back(0x80);  // none known
   EXPECT_EQ(out.Bytes, expected);
   EXPECT_EQ(out.Bytes.size(), kFoodTableHeaderSize + 4 + 1 + kFoodRecordSize + 1 + 14 +
-                                  1 + 22 + 2 + (8 + 1 + 10) + (8 + 1 + 12));
+                                  1 + 22 + 2 + (8 + 1 + 10) + (8 + 1 + 12) + 8 +
+                                  6 * kTodayFigureCount + 1);
 }
 
 TEST(FoodTable, ReadsBackWhatItWrites) {
@@ -95,19 +101,23 @@ TEST(FoodTable, ReadsBackWhatItWrites) {
 TEST(FoodTable, ACutFileKeepsTheWholeFoodsBeforeTheCut) {
   const auto foods = ThreeFoods();
   const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
-  std::vector<size_t> ends;  // where each food ends
+  // Where each food ends: before the block of today's figures of the foods so far.
+  constexpr size_t kTodayPerFood = 6 * kTodayFigureCount + 1;
+  std::vector<size_t> ends;
   for (size_t k = 1; k <= foods.size(); ++k) {
     const std::vector<TableFood> first(foods.begin(), foods.begin() + k);
-    ends.push_back(EncodeFoodTable(first).Bytes.size());
+    ends.push_back(EncodeFoodTable(first).Bytes.size() - 8 - k * kTodayPerFood);
   }
-  ASSERT_EQ(ends.back(), bytes.size());
+  ASSERT_EQ(ends.back() + 8 + foods.size() * kTodayPerFood, bytes.size());
   for (size_t size = 0; size < bytes.size(); ++size) {
     SCOPED_TRACE(size);
     const FoodTableRead read =
         DecodeFoodTable(std::span<const uint8_t>(bytes.data(), size));
     size_t whole = 0;
     while (whole < ends.size() && ends[whole] <= size) ++whole;
+    // Cut just after the last food, it is a table of before today's figures were kept.
     EXPECT_EQ(read.Fault, size < kFoodTableHeaderSize ? FoodTableFault::kNotATable
+                          : size == ends.back()       ? FoodTableFault::kNone
                                                       : FoodTableFault::kTruncated);
     EXPECT_EQ(read.Foods, std::vector<TableFood>(foods.begin(), foods.begin() + whole));
   }
@@ -124,6 +134,27 @@ TEST(FoodTable, BytesAfterTheLastFoodAreAFault) {
 
 // The count is believed: one too many leaves the file short, one too few leaves a food
 // over; a count far beyond the file's size is only a short file too.
+TEST(FoodTable, TodaysFiguresFollowTheFoodsAndReadBack) {
+  std::vector<TableFood> foods = ThreeFoods();
+  // Known, two of them estimates; known with none estimated; not known.
+  foods[0].Record.Today = {true, {684, 3, 2.25, 671, 0.5}, 0b10100};
+  foods[1].Record.Today = {true, {1, 2, 4, 8, 0}, 0};
+  const FoodTableBytes out = EncodeFoodTable(foods);
+  ASSERT_EQ(out.Fault, FoodTableFault::kNone);
+  const FoodTableRead read = DecodeFoodTable(out.Bytes);
+  EXPECT_EQ(read.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(read.Foods, foods);
+  for (size_t k = 0; k < foods.size(); ++k)
+    EXPECT_EQ(read.Foods[k].Record.Today, foods[k].Record.Today) << k;
+  // A table without the block (as one made before it) reads, none of its figures known.
+  const size_t block = 8 + foods.size() * (6 * kTodayFigureCount + 1);
+  const FoodTableRead old = DecodeFoodTable(
+      std::span<const uint8_t>(out.Bytes.data(), out.Bytes.size() - block));
+  EXPECT_EQ(old.Fault, FoodTableFault::kNone);
+  ASSERT_EQ(old.Foods.size(), 3u);
+  for (const TableFood& food : old.Foods) EXPECT_FALSE(food.Record.Today.Known);
+}
+
 TEST(FoodTable, TheCountMustMatchTheFoods) {
   const auto foods = ThreeFoods();
   const std::vector<uint8_t> bytes = EncodeFoodTable(foods).Bytes;
@@ -257,7 +288,12 @@ TEST(FoodTable, AMeasureItCannotUseIsAFaultBothWays) {
 // the fat; back at its own measure it is as it was.
 TEST(FoodTable, AFoodAtAnotherMeasureIsScaledByItsGrams) {
   TableFood food = ThreeFoods()[0];  // the record is of 1 cup=245 g.
+  food.Record.Today = {true, {490, 24.5, 9.8, 245, 0}, 0b00100};
   const TableFood pat = AtMeasure(food, 0);
+  // Today's figures alike, their estimates kept.
+  for (int f = 0; f < kTodayFigureCount; ++f)
+    EXPECT_DOUBLE_EQ(pat.Record.Today.Amount[f], food.Record.Today.Amount[f] * 5 / 245);
+  EXPECT_EQ(pat.Record.Today.Estimated, 0b00100);
   EXPECT_EQ(pat.Record.Serving.str(), "1 pat=5 g.");
   EXPECT_EQ(pat.Record.Name, food.Record.Name);
   EXPECT_EQ(pat.Measure, 0);

@@ -251,6 +251,20 @@ TEST_F(FoodsTool, ListsAGoalsFile) {
   EXPECT_EQ(got[15], "16  Sodium               3000 mg");
   EXPECT_EQ(got[21], "22  Vitamin E              33 \xCE\xB1TE");
 
+  // A person on today's intakes (the choice beside the goals file): today's units.
+  Put("JohnSmit.ref",
+      "Menutrove intake choice 1\r\nstandard DRI\r\nage 40\r\nsex M\r\npregnant N\r\n"
+      "nursing N\r\nsmoker N\r\n");
+  run = Tool("list-goals JohnSmit");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find(" 8  Vitamin A              12 \xC2\xB5g RAE\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("15  Folacin              22.5 \xC2\xB5g DFE\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("22  Vitamin E              33 mg \xCE\xB1-toc\n"),
+            std::string::npos);
+
   Put("Short", goals.substr(0, 131));
   run = Tool("list-goals Short");
   EXPECT_EQ(run.code, 1);
@@ -323,7 +337,7 @@ TEST_F(FoodsTool, MakesFoodFilesFromTheUsdaTable) {
               "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,"
               "2.8,0,8285,3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,"
               "320,"
-              "0.24,12,0.66,\"CARROTS,RAW\"\n"),
+              "0.24,12,0.66,835,19,0,\"CARROTS,RAW\"\n"),
       std::string::npos)
       << Get("source.csv");
   run = Tool("build source.csv built.flb");
@@ -425,8 +439,11 @@ TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
   EXPECT_EQ(carrots.Group, "Vegetables and Vegetable Products");
   const std::string lib = Get("veg.lib");
   ASSERT_EQ(lib.size(), static_cast<size_t>(kFoodRecordSize));
-  EXPECT_EQ(carrots.Record,
-            DecodeFoodRecord(reinterpret_cast<const uint8_t*>(lib.data())));
+  // The library's very record, with its figures in today's units.
+  const auto record = EncodeFoodRecord(carrots.Record);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(std::string(record->begin(), record->end()), lib);
+  EXPECT_TRUE(carrots.Record.Today.Known);
 
   // Without a library, carrots have no household measure: 100 g.
   run = Tool("table usda plain.tbl");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/nutrients.h"
+#include "tools/tables/usda_origin.h"
 
 namespace {
 
@@ -21,9 +22,13 @@ constexpr int kAlphaCarot = FieldIndex("Alpha_Carot");
 constexpr int kBetaCrypt = FieldIndex("Beta_Crypt");
 constexpr int kVitAIu = FieldIndex("Vit_A_IU");
 static_assert(kVitAIu - kRetinol == 4, "the vitamin A fields stand together");
+constexpr int kVitE = FieldIndex("Vit_E");
+constexpr int kVitARae = FieldIndex("Vit_A_RAE");
+constexpr int kFolateDfe = FieldIndex("Folate_DFE");
+constexpr int kFolicAcid = FieldIndex("Folic_Acid");
+constexpr int kFirstTodayField = kVitARae;
 
 // The source field of each nutrient j; vitamin A (j = 8) is computed.
-constexpr int kVitaminA = 8;
 constexpr std::array<int, kNutrientCount + 1> kFieldOfNutrient = {
     -1,
     FieldIndex("Energ_Kcal"),
@@ -140,15 +145,7 @@ std::optional<AbbrevTable> ReadAbbrevRows(std::istream& table, const NdbSet& wan
   return rows;
 }
 
-bool IsAnimalGroup(std::string_view ndb) {
-  // NDB numbers 23xxx are beef as well (group 13).
-  static constexpr std::string_view kAnimalGroups[] = {"01", "05", "07", "10",
-                                                       "13", "15", "17", "23"};
-  for (auto group : kAnimalGroups) {
-    if (ndb.substr(0, 2) == group) return true;
-  }
-  return false;
-}
+bool IsAnimalGroup(std::string_view ndb) { return IsAnimalFood(GroupOfNumber(ndb), ndb); }
 
 UsdaFood FromAbbrevRow(UsdaFood pick, const std::vector<std::string>& row) {
   for (int k = 0; k < kSourceFieldCount; ++k) {
@@ -169,7 +166,7 @@ std::string EmptyFieldNote(const UsdaFood& food) {
   std::string empty;
   for (int k = 0; k < kSourceFieldCount; ++k) {
     const bool usedForVitaminA = k >= kRetinol && k <= kVitAIu;
-    if (usedForVitaminA || !Empty(food, k)) continue;
+    if (usedForVitaminA || k >= kFirstTodayField || !Empty(food, k)) continue;
     empty += (empty.empty() ? "" : " ") + std::string(kSourceFields[k].name);
   }
   std::string note;
@@ -193,6 +190,15 @@ std::string EmptyFieldNote(const UsdaFood& food) {
     if (!missing.empty()) vitaminA = "vitamin A with " + missing + " taken as 0";
   }
   if (!vitaminA.empty()) note += (note.empty() ? "" : "; ") + vitaminA;
+  std::string today;
+  // (Retinol and Vit_E the notes above already name.)
+  for (int k : {kVitARae, kFolateDfe, kFolicAcid}) {
+    if (Empty(food, k))
+      today += (today.empty() ? "" : " ") + std::string(kSourceFields[k].name);
+  }
+  if (!today.empty())
+    note += std::string(note.empty() ? "" : "; ") +
+            "today's units estimated without: " + today;
   return note;
 }
 
@@ -211,7 +217,20 @@ FoodRecord ServingOf(const UsdaFood& food) {
         j == kVitaminA ? RetinolEquivalents(food) : Figure(food, kFieldOfNutrient[j]);
     record.Nutrient[j] = (per100g * food.grams) / 100;
   }
+  record.Today = TodayOfUsdaFood(food, record.Nutrient);
   return record;
+}
+
+TodayFigures TodayOfUsdaFood(const UsdaFood& food, const NutrientRow& serving1989) {
+  TodayFigures today = EstimatedToday(serving1989);
+  const int fields[kTodayFigureCount] = {kVitARae, kFolateDfe, kVitE, kRetinol,
+                                         kFolicAcid};
+  for (int f = 0; f < kTodayFigureCount; ++f) {
+    if (Empty(food, fields[f])) continue;
+    today.Amount[f] = (Figure(food, fields[f]) * food.grams) / 100;
+    today.SetEstimate(f, false);
+  }
+  return today;
 }
 
 FoodRecord FoodFileRecord(const UsdaFood& food) { return ToFileForm(ServingOf(food)); }

@@ -24,15 +24,39 @@ struct AbbrevField {
   std::string_view name;
   int column;
 };
-inline constexpr int kSourceFieldCount = 26;
+inline constexpr int kSourceFieldCount = 29;
 inline constexpr std::array<AbbrevField, kSourceFieldCount> kSourceFields = {{
-    {"Energ_Kcal", 4},  {"Protein", 5},      {"Carbohydrt", 8},  {"Lipid_Tot", 6},
-    {"FA_Sat", 45},     {"Cholestrl", 48},   {"Fiber_TD", 9},    {"Retinol", 35},
-    {"Beta_Carot", 37}, {"Alpha_Carot", 36}, {"Beta_Crypt", 38}, {"Vit_A_IU", 33},
-    {"Vit_C", 21},      {"Thiamin", 22},     {"Riboflavin", 23}, {"Niacin", 24},
-    {"Vit_B6", 26},     {"Vit_B12", 32},     {"Folate_Tot", 27}, {"Sodium", 16},
-    {"Calcium", 11},    {"Iron", 12},        {"Potassium", 15},  {"Zinc", 17},
-    {"Magnesium", 13},  {"Vit_E", 41},
+    {"Energ_Kcal", 4},
+    {"Protein", 5},
+    {"Carbohydrt", 8},
+    {"Lipid_Tot", 6},
+    {"FA_Sat", 45},
+    {"Cholestrl", 48},
+    {"Fiber_TD", 9},
+    {"Retinol", 35},
+    {"Beta_Carot", 37},
+    {"Alpha_Carot", 36},
+    {"Beta_Crypt", 38},
+    {"Vit_A_IU", 33},
+    {"Vit_C", 21},
+    {"Thiamin", 22},
+    {"Riboflavin", 23},
+    {"Niacin", 24},
+    {"Vit_B6", 26},
+    {"Vit_B12", 32},
+    {"Folate_Tot", 27},
+    {"Sodium", 16},
+    {"Calcium", 11},
+    {"Iron", 12},
+    {"Potassium", 15},
+    {"Zinc", 17},
+    {"Magnesium", 13},
+    {"Vit_E", 41},
+    // Today's units: vitamin A in µg RAE, folate in µg DFE, and folic acid (µg), which
+    // with Retinol are the parts of vitamin A and folate that upper limits concern.
+    {"Vit_A_RAE", 34},
+    {"Folate_DFE", 30},
+    {"Folic_Acid", 28},
 }};
 
 // The fields of one line of a file of the Standard Reference (fields separated by "^",
@@ -78,10 +102,10 @@ struct UsdaFood {
   std::string note;
 };
 
-// Foods of animal origin by the food group in the first two digits of the NDB number
-// (dairy and egg, poultry, sausages, pork, beef, fish, lamb and game, and the beef of
-// 23xxx); numbers of mixed groups (42xxx, 43xxx) need the Origin column. These take their
-// vitamin A from IU at 3.33 IU per RE, plant foods at 10.
+// Foods of animal origin for a pick list, which names no food group: the group the NDB
+// number stands for (IsAnimalFood of GroupOfNumber, the same origin as the food's own
+// group for every food of release 26); numbers of mixed groups (42xxx, 43xxx) need the
+// Origin column. These take their vitamin A from IU at 3.33 IU per RE, plant foods at 10.
 bool IsAnimalGroup(std::string_view ndb);
 
 // The chosen food with its figures from the table's row, and a note: the table's short
@@ -99,8 +123,14 @@ double RetinolEquivalents(const UsdaFood& food);
 bool VitaminAFromIu(const UsdaFood& food);
 
 // One serving of the food in working form (saturated fat in grams): each figure per
-// 100 g times grams / 100.
+// 100 g times grams / 100; with its figures in today's units (TodayOfUsdaFood).
 FoodRecord ServingOf(const UsdaFood& food);
+
+// One serving's figures in today's units: Vit_A_RAE, Folate_DFE, Vit_E, Retinol and
+// Folic_Acid times grams / 100; a figure the table lacks is an estimate, the serving's
+// 1989 figure (retinol equivalents for vitamin A and retinol, Folate_Tot for folate and
+// folic acid, Vit_E or 0 for vitamin E).
+TodayFigures TodayOfUsdaFood(const UsdaFood& food, const NutrientRow& serving1989);
 
 // The food as a food file holds it (`make` and `build` write it): one serving, in file
 // form.

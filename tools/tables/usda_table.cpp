@@ -3,6 +3,7 @@
 #include <map>
 
 #include "tools/tables/usda_names.h"
+#include "tools/tables/usda_origin.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& description
     pick.name = names[i];
     pick.serving = serving.Serving;
     pick.grams = serving.Grams;
-    pick.animal = IsAnimalGroup(ndb);
+    pick.animal = IsAnimalFood(descriptions[i].group, ndb);
     picks.push_back(std::move(pick));
   }
   return picks;

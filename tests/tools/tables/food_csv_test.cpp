@@ -144,11 +144,11 @@ const std::string kSourceHeader =
     "NDB_No,Name,Serving,Grams,Origin,Energ_Kcal,Protein,Carbohydrt,Lipid_Tot,FA_Sat,"
     "Cholestrl,Fiber_TD,Retinol,Beta_Carot,Alpha_Carot,Beta_Crypt,Vit_A_IU,Vit_C,Thiamin,"
     "Riboflavin,Niacin,Vit_B6,Vit_B12,Folate_Tot,Sodium,Calcium,Iron,Potassium,Zinc,"
-    "Magnesium,Vit_E,Note\n";
+    "Magnesium,Vit_E,Vit_A_RAE,Folate_DFE,Folic_Acid,Note\n";
 const std::string kCarrotRow =
     "11124,\"Carrots, raw\",1 medium=61 g.,61,plant,41,0.93,9.58,0.24,0.037,0,2.8,0,8285,"
-    "3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,320,0.24,12,0.66,"
-    "\"CARROTS,RAW\"\n";
+    "3477,0,16706,5.9,0.066,0.058,0.983,0.138,0.00,19,69,33,0.30,320,0.24,12,0.66,835,19,"
+    "0,\"CARROTS,RAW\"\n";
 
 TEST(SourceCsv, ReadsTheTableFiguresAsText) {
   TextError error;
@@ -163,7 +163,8 @@ TEST(SourceCsv, ReadsTheTableFiguresAsText) {
   EXPECT_FALSE(carrot.animal);
   EXPECT_EQ(carrot.per100g[0], "41");
   EXPECT_EQ(carrot.per100g[18 - 1], "0.00");  // Vit_B12 stays as the table writes it
-  EXPECT_EQ(carrot.per100g[kSourceFieldCount - 1], "0.66");
+  EXPECT_EQ(carrot.per100g[kSourceFieldCount - 4], "0.66");  // Vit_E
+  EXPECT_EQ(carrot.per100g[kSourceFieldCount - 3], "835");   // Vit_A_RAE
   EXPECT_EQ(carrot.note, "CARROTS,RAW");
   EXPECT_EQ(WriteSourceCsv(*foods), kSourceHeader + kCarrotRow);
 }
@@ -184,7 +185,7 @@ TEST(SourceCsv, RefusesBadRowsNamingTheLine) {
       {with("11124", "11-24"), "NDB_No"},
       {with("8285", "-1"), "Beta_Carot: -1"},
       {with("8285", "lots"), "Beta_Carot: \"lots\" is not a number"},
-      {with(",\"CARROTS,RAW\"", ""), "31 columns"},
+      {with(",\"CARROTS,RAW\"", ""), "34 columns"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

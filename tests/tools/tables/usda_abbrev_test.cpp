@@ -156,7 +156,8 @@ TEST(VitaminA, NotesSayWhatTheTableLacked) {
       EmptyFieldNote(food),
       "empty in the table, taken as 0: Energ_Kcal Protein Carbohydrt Lipid_Tot FA_Sat "
       "Cholestrl Fiber_TD Vit_C Thiamin Riboflavin Niacin Vit_B6 Vit_B12 Folate_Tot "
-      "Sodium Calcium Iron Potassium Zinc Magnesium");
+      "Sodium Calcium Iron Potassium Zinc Magnesium; today's units estimated without: "
+      "Vit_A_RAE Folate_DFE Folic_Acid");
 }
 
 TEST(ServingOf, ScalesEveryFigureToTheServing) {
