@@ -42,9 +42,12 @@ bool AskName(Store& store, Console& con) {
     const std::optional<std::string> typed = con.ReadLineOrEscape(25);
     if (!typed) return false;
     store.InputLine = *typed;
-    // A name that cannot name the person's goals file is asked for again.
-  } while (!IsUsablePersonName(CleanPersonName(store.InputLine)));
-  return true;
+    // A name that cannot name the person's goals file is asked for again, saying why
+    // unless the line was empty.
+    const std::string cleaned = CleanPersonName(store.InputLine);
+    if (IsUsablePersonName(cleaned)) return true;
+    if (!typed->empty()) ShowNameRefused(con, cleaned);
+  } while (true);
 }
 
 // The goals of PersonName from its goals file, or from the questionnaire when the person
