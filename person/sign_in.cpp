@@ -97,6 +97,9 @@ bool SignIn(Store& store, Console& con, bool useCommandLine) {
   store.InputLine = "";
   if (useCommandLine && !store.Arguments.empty())
     store.InputLine = JoinedArguments(store.Arguments);
+  // A name from the command line that cannot name a file is asked for, saying why.
+  if (!store.InputLine.empty() && !IsUsablePersonName(CleanPersonName(store.InputLine)))
+    ShowNameRefused(con, CleanPersonName(store.InputLine));
   std::optional<NutrientRow> goals;
   while (!goals) {
     if (!IsUsablePersonName(CleanPersonName(store.InputLine)) && !AskName(store, con)) {

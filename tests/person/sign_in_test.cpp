@@ -68,6 +68,19 @@ TEST_F(SignInTest, AsksAgainForAnEmptyOrUnusableName) {
   EXPECT_EQ(backend.Bells(), 2);
 }
 
+TEST_F(SignInTest, ACommandLineNameThatCannotNameAFileIsAskedForWithTheReason) {
+  store.Arguments = {"Ann*"};
+  std::string row23;
+  backend.onKeyWait = [&](const ScreenMemory& s) {
+    if (row23.empty()) row23 = RowText(s, 23);
+  };
+  backend.Type("Bob\r");
+  SignIn(store, con, true);
+  EXPECT_EQ(store.PersonName.str(), "Bob");
+  EXPECT_EQ(row23,
+            "         A name cannot hold any of these: \" * + , / : ; < = > ? [ \\ ] |");
+}
+
 TEST_F(SignInTest, KeepsTheFirst25TypedCharactersBeforeCleaning) {
   store.Arguments = {"abcdefghijklmnopqrstuvwxy", "z"};
   backend.Type("\r");
