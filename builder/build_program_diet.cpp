@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kTypedLength = 25;
+// Rows 16 to 23: one column of short nutrients under the notice, the retry on row 25.
+constexpr size_t kShortRowsInOneColumn = 8;
 
 // The multivitamin question. Before it, a person whose upper limits the multivitamin
 // alone would pass is told which: the amount and the limit.
@@ -77,14 +79,35 @@ bool ReportShortfall(const BuilderRun& run, Store& store, Console& con,
   con.Delay(2000);
   con.GotoXY(5, 14);
   con.WriteLn("You need to provide more:");
-  con.WriteLn();
-  for (int r : shortRows) {
-    TabTo(con, 15);
-    con.Write(NutrientNames[BuilderNutrientOrder[r]]);
-    TabTo(con, 35);
-    con.Write("Need " + FormatReal(ShortfallPercent(run.Tableau, store, r), 5, 2) +
-              "% of RDA");
+  auto need = [&](int r) {
+    return "Need " + FormatReal(ShortfallPercent(run.Tableau, store, r), 5, 2) +
+           "% of RDA";
+  };
+  if (shortRows.size() <= kShortRowsInOneColumn) {
     con.WriteLn();
+    for (int r : shortRows) {
+      TabTo(con, 15);
+      con.Write(NutrientNames[BuilderNutrientOrder[r]]);
+      TabTo(con, 35);
+      con.Write(need(r));
+      con.WriteLn();
+    }
+  } else {
+    // More than fit under the notice in one column (up to all 18): two columns from
+    // row 15, read down, so that the screen does not scroll the notice away.
+    const size_t rows = (shortRows.size() + 1) / 2;
+    for (size_t k = 0; k < rows; ++k) {
+      for (size_t half = 0; half < 2; ++half) {
+        const size_t i = k + half * rows;
+        if (i >= shortRows.size()) break;
+        const int r = shortRows[i];
+        TabTo(con, half == 0 ? 3 : 42);
+        con.Write(NutrientNames[BuilderNutrientOrder[r]]);
+        TabTo(con, half == 0 ? 18 : 57);
+        con.Write(need(r));
+      }
+      con.WriteLn();
+    }
   }
   con.WriteLn();
   con.Delay(1000);

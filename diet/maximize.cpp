@@ -1,6 +1,9 @@
 #include "diet/maximize.h"
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/menus.h"
@@ -15,9 +18,11 @@ constexpr int kQuestionRow = 14;
 constexpr int kListRow = 16;
 constexpr int kMenuRow = 25;
 constexpr int kEntryLength = 8;
+constexpr std::string_view kLeaveHint = "Esc returns to the test diet menu.";
 
-// The numbered nutrients and the question, until a usable number is typed.
-int AskNutrient(Console& con) {
+// The numbered nutrients and the question, until a usable number is typed; nothing when
+// the person leaves with Esc.
+std::optional<int> AskNutrient(Console& con) {
   con.ClearScreen();
   con.WriteLn();
   for (int j = kFirstChoosable; j <= 11; ++j)
@@ -33,8 +38,12 @@ int AskNutrient(Console& con) {
   con.Write("What nutrient to maximize? ");
   SetTextStyle(con, kStyleNormal);
   const int entryColumn = con.WhereX();
+  // Only a number is taken here, so the way out is said.
+  WriteAtKeepCursor(con, kLeaveHint, kMenuRow, 1, kStyleNormal);
   for (;;) {
-    const std::optional<int> n = ParseWholeNumber(con.ReadLine(kEntryLength));
+    const std::optional<std::string> typed = con.ReadLineOrEscape(kEntryLength);
+    if (!typed) return std::nullopt;
+    const std::optional<int> n = ParseWholeNumber(*typed);
     if (n && *n >= kFirstChoosable && *n <= kNutrientCount) return *n;
     // A refused entry is wiped and the next one typed in its place, so that refusals
     // never walk down the screen.
@@ -139,8 +148,14 @@ SourceLine SourceRowText(const Store& store, int nutrient, const EfficientSource
 
 void MaximizeNutrient(Store& store, Console& con) {
   for (;;) {
-    const int n = AskNutrient(con);
+    const std::optional<int> asked = AskNutrient(con);
     CursorOff(con);
+    if (!asked) {
+      con.ClearScreen();
+      return;
+    }
+    const int n = *asked;
+    ClearLineAt(con, 1, kMenuRow);
     ClearLineAt(con, 1, kQuestionRow);
     con.Write("    Efficient sources of ");
     WriteBoxed(con, NutrientNames[n], kStyleNormal);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/menus.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kFirstChosen = 1;  // both picks start on the first file
+constexpr int kHintRow = 25;
+constexpr std::string_view kLeaveHint = "Esc returns to the utility menu.";
 // Far beyond any saved diet (the description and a record per pantry food): of a larger
 // file only this much is read.
 constexpr size_t kLargestSavedDiet = 1 << 20;
@@ -59,7 +62,9 @@ void FileUtilities(Store& store, Console& con, FileList& files) {
   con.WriteLn("          2. Save test diet");
   con.WriteLn("          3. Retrieve prior test diet");
   FrameScreenContent(con, kStyleNormal);
-  ReadSubmenuChoiceKey(con, "123csrCSR", store.LastKey, store.LastExtKey);
+  // A person who came here by mistake must not have to act to get out.
+  WriteAtKeepCursor(con, kLeaveHint, kHintRow, 1, kStyleNormal);
+  ReadSubmenuChoiceKey(con, "123csrCSR\x1b", store.LastKey, store.LastExtKey);
   switch (store.LastKey) {
     case '1':
     case 'C':

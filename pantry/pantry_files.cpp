@@ -163,6 +163,21 @@ void ShowNotOpened(Console& con, const std::string& name,
   ShowUnreadableFile(con, name, ReadFailureReason(contents.OpenCause));
 }
 
+// Why the person's pantry is empty: the sample pantry did not open either.
+std::vector<std::string> NoSamplePantryLines(const FoodFileContents& contents) {
+  std::vector<std::string> lines;
+  if (contents.OpenError == kErrFileNotFound) {
+    lines = {"The sample pantry sample.flb is in neither this folder nor",
+             "the data folder."};
+  } else {
+    lines = {"The sample pantry sample.flb cannot be read: " +
+             ReadFailureReason(contents.OpenCause) + "."};
+  }
+  lines.push_back("Your pantry is empty: add foods with 'Edit food library'");
+  lines.push_back("in the Utilities submenu.");
+  return lines;
+}
+
 }  // namespace
 
 void LoadPantry(Store& store, Console& con) {
@@ -173,7 +188,12 @@ void LoadPantry(Store& store, Console& con) {
       ShowNotOpened(con, store.InputLine.str(), contents);
     ShowSamplePantryNotice(con);
     contents = ReadFoodFile("sample.flb", PantryCapacity);
-    if (contents.OpenError != 0) RuntimeError(contents.OpenError);
+    // Without the sample either the person starts with an empty pantry, told so, rather
+    // than losing the run.
+    if (contents.OpenError != 0) {
+      ShowFileNotice(con, NoSamplePantryLines(contents));
+      contents = FoodFileContents{};
+    }
   }
   TakePantry(store, con, contents);
 }

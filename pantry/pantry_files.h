@@ -15,7 +15,7 @@
 // open, shows the sample-pantry notice, waits 10 s and loads "sample.flb" instead (after
 // saying why, when the file is there but cannot be read). A damaged file gives its whole
 // foods after a notice. The goals, TestDiet and ProgramDiet are not touched; nothing is
-// written.
+// written. Without the sample pantry too, the pantry is empty after a notice.
 void LoadPantry(Store& store, Console& con);
 
 // As LoadPantry for a pantry the person chose: a file that does not open (gone, or not

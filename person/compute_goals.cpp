@@ -1,16 +1,20 @@
 #include "person/compute_goals.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
 #include "console/parse_amount.h"
 #include "console/primitives.h"
 #include "console/text_viewer.h"
+#include "console/write_failure.h"
+#include "person/goals_editor.h"
 #include "person/intake_choice.h"
 #include "person/intake_goals.h"
+#include "person/missing_goal_table.h"
 #include "person/new_goals_file.h"
 #include "person/questionnaire.h"
-#include "platform/fatal.h"
+#include "platform/files.h"
 #include "records/goals_file.h"
 #include "records/intake_choice_file.h"
 
@@ -79,6 +83,37 @@ double AskActivity(Console& con) {
   return *rating;
 }
 
+// The goals the answers give by the choice's standard: nothing when a table cannot be
+// read, which missing then names; baseRead tells whether the 1989 base table was.
+std::optional<NutrientRow> GoalsOfAnswers(const GoalAnswers& answers,
+                                          const IntakeChoice& choice,
+                                          MissingGoalTable& missing, bool& baseRead) {
+  missing.name = BaseTableName(answers);
+  std::optional<InFile> table = InFile::Open(missing.name, &missing.error);
+  missing.cause = errno;
+  if (!table) return std::nullopt;
+  baseRead = true;
+  const NutrientRow base = ReadBaseTable(*table);
+  if (choice.standard != IntakeStandard::kDri) return GoalsFromBase(base, answers);
+  std::optional<NutrientRow> today =
+      ReadDriTables(choice.stage, &missing.error, &missing.name);
+  missing.cause = errno;
+  if (!today) return std::nullopt;
+  return GoalsFromTables(base, *today, answers, choice.standard);
+}
+
+// The goals typed in the goals editor, in force for the run; the editor's own question
+// saves them. The choice is written first, so that saved goals are read by the standard
+// chosen; a choice without goals only brings the questionnaire back.
+NutrientRow GoalsTypedInEditor(Store& store, Console& con, const IntakeChoice& choice) {
+  store.Standard = choice.standard;
+  store.Stage = choice.stage;
+  (void)TryWrite([&] { WriteIntakeChoiceFile(store.PersonName, choice); });
+  store.NutrientMatrix[0] = NutrientRow{};
+  EditGoals(store, con);
+  return store.NutrientMatrix[0];
+}
+
 }  // namespace
 
 NutrientRow ComputeGoals(Store& store, Console& con) {
@@ -95,16 +130,26 @@ NutrientRow ComputeGoals(Store& store, Console& con) {
   answers.smoker = AskSmoking(store, con, age);
 
   CursorOff(con);
-  int error = 0;
-  std::optional<InFile> table = InFile::Open(BaseTableName(answers), &error);
-  if (!table) RuntimeError(error);
-  const NutrientRow base = ReadBaseTable(*table);
-  const IntakeChoice choice = ChoiceFromAnswers(standard, answers);
-  NutrientRow goals = GoalsFromBase(base, answers);
-  if (standard == IntakeStandard::kDri) {
-    std::optional<NutrientRow> today = ReadDriTables(choice.stage, &error);
-    if (!today) RuntimeError(error);
-    goals = GoalsFromTables(base, *today, answers, standard);
+  IntakeChoice choice = ChoiceFromAnswers(standard, answers);
+  NutrientRow goals{};
+  for (;;) {
+    MissingGoalTable missing;
+    bool baseRead = false;
+    if (std::optional<NutrientRow> read =
+            GoalsOfAnswers(answers, choice, missing, baseRead)) {
+      goals = *read;
+      break;
+    }
+    const bool offer1989 = baseRead && choice.standard == IntakeStandard::kDri;
+    switch (AskAfterMissingTable(store, con, missing, offer1989)) {
+      case MissingTableWay::kTryAgain:
+        break;
+      case MissingTableWay::kTake1989:
+        choice.standard = IntakeStandard::kRda1989;
+        break;
+      case MissingTableWay::kGoalsEditor:
+        return GoalsTypedInEditor(store, con, choice);
+    }
   }
   // The goals as the file holds them, and the choice in force, whether or not the files
   // can be written.

@@ -21,6 +21,8 @@ constexpr int kRowBeforeFirst = kFirstGoalRow - 1;
 constexpr int kOfferRow = 25;
 constexpr uint8_t kScanSwitch = kScanF1 + 1;  // F2
 constexpr std::string_view kSodiumLimitName = "Sodium limit";
+constexpr std::string_view kLeaveHint = "PgDn leaves";
+constexpr int kLeaveHintColumn = 70;
 
 int NutrientOfRow(int row) { return row - 2; }
 
@@ -46,6 +48,8 @@ void DrawGoals(const Store& store, Console& con) {
     con.WriteLn();
   }
   WriteAtKeepCursor(con, SwitchOffer(store.Standard), kOfferRow, 1, kStyleNormal);
+  // Leaving needs no walk through all 22 rows, so the shortcut is said.
+  WriteAtKeepCursor(con, kLeaveHint, kOfferRow, kLeaveHintColumn, kStyleNormal);
 }
 
 // The typed character is still in the keyboard buffer and starts the line.

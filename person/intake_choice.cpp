@@ -57,9 +57,7 @@ IntakeChoice AskLifeStage(Store& store, Console& con, IntakeStandard standard) {
 // The table values of the standard for the person; nothing when a table is missing.
 std::optional<NutrientRow> TableFor(const IntakeChoice& choice, std::string* name) {
   if (choice.standard == IntakeStandard::kDri) {
-    const std::vector<std::string> names = DriTableNames(choice.stage);
-    *name = names.front();
-    return ReadDriTables(choice.stage);
+    return ReadDriTables(choice.stage, nullptr, name);
   }
   GoalAnswers answers;
   answers.sex = choice.stage.Female ? 'F' : 'M';
@@ -97,11 +95,15 @@ IntakeChoice ChoiceFromAnswers(IntakeStandard standard, const GoalAnswers& answe
                           answers.smoker);
 }
 
-std::optional<NutrientRow> ReadDriTables(const LifeStage& stage, int* error) {
+std::optional<NutrientRow> ReadDriTables(const LifeStage& stage, int* error,
+                                         std::string* missing) {
   std::optional<NutrientRow> goals;
   for (const std::string& name : DriTableNames(stage)) {
     std::optional<InFile> table = InFile::Open(name, error);
-    if (!table) return std::nullopt;
+    if (!table) {
+      if (missing) *missing = name;
+      return std::nullopt;
+    }
     const NutrientRow values = ReadBaseTable(*table);
     goals = goals ? LargerOfEach(*goals, values) : values;
   }

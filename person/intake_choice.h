@@ -20,8 +20,9 @@ IntakeChoice ChoiceFromAnswers(IntakeStandard standard, const GoalAnswers& answe
 
 // The life-stage group's goals of today's intakes, read from its table (the larger of
 // each for a woman both pregnant and nursing). Nothing when a table cannot be opened;
-// error tells why.
-std::optional<NutrientRow> ReadDriTables(const LifeStage& stage, int* error = nullptr);
+// error tells why and missing names that table.
+std::optional<NutrientRow> ReadDriTables(const LifeStage& stage, int* error = nullptr,
+                                         std::string* missing = nullptr);
 
 // Sign-in: the person's choice into Standard and Stage. Without a file, the 1989
 // allowances with the stage unknown; a damaged file gives the same and a message until

@@ -42,9 +42,12 @@ bool AskName(Store& store, Console& con) {
     const std::optional<std::string> typed = con.ReadLineOrEscape(25);
     if (!typed) return false;
     store.InputLine = *typed;
-    // A name that cannot name the person's goals file is asked for again.
-  } while (!IsUsablePersonName(CleanPersonName(store.InputLine)));
-  return true;
+    // A name that cannot name the person's goals file is asked for again, saying why
+    // unless the line was empty.
+    const std::string cleaned = CleanPersonName(store.InputLine);
+    if (IsUsablePersonName(cleaned)) return true;
+    if (!typed->empty()) ShowNameRefused(con, cleaned);
+  } while (true);
 }
 
 // The goals of PersonName from its goals file, or from the questionnaire when the person
@@ -94,6 +97,9 @@ bool SignIn(Store& store, Console& con, bool useCommandLine) {
   store.InputLine = "";
   if (useCommandLine && !store.Arguments.empty())
     store.InputLine = JoinedArguments(store.Arguments);
+  // A name from the command line that cannot name a file is asked for, saying why.
+  if (!store.InputLine.empty() && !IsUsablePersonName(CleanPersonName(store.InputLine)))
+    ShowNameRefused(con, CleanPersonName(store.InputLine));
   std::optional<NutrientRow> goals;
   while (!goals) {
     if (!IsUsablePersonName(CleanPersonName(store.InputLine)) && !AskName(store, con)) {

@@ -25,6 +25,19 @@ void ShowNameTaken(Console& con, std::string_view name, std::string_view what) {
   con.GotoXY(col, row);
 }
 
+std::string NameRefusedText(std::string_view cleaned) {
+  if (cleaned.empty()) return "A name needs a letter or a digit.";
+  return "A name cannot hold any of these: \" * + , / : ; < = > ? [ \\ ] |";
+}
+
+void ShowNameRefused(Console& con, std::string_view cleaned) {
+  const int col = con.WhereX(), row = con.WhereY();
+  ClearLineAt(con, 1, kNameTakenRow);
+  WriteAt(con, NameRefusedText(cleaned), kNameTakenRow, 10, kStyleNormal);
+  con.Bell();
+  con.GotoXY(col, row);
+}
+
 std::string DamagedGoalsText(std::string_view name, long size, int goalsRead) {
   const std::string of22 = " of the " + FormatInt(kNutrientCount) + " goals.";
   if (size == 0) return std::string(name) + " is empty: it holds none" + of22;

@@ -14,6 +14,11 @@
 // is "a folder", "a file", ...). The name is then asked again.
 void ShowNameTaken(Console& con, std::string_view name, std::string_view what);
 
+// On the name screen, row 23: why a typed name (cleaned as sign-in cleans it) cannot
+// name the person's files: nothing left of it, or characters no file name holds.
+void ShowNameRefused(Console& con, std::string_view cleaned);
+std::string NameRefusedText(std::string_view cleaned);
+
 // The goals file of PersonName cannot be used, for the reason in problem (one or two
 // lines). Offers the questionnaire, which writes new goals, or the goals editor on the
 // goals that were read (the others 0), whose own question saves them; returns the goals

@@ -215,6 +215,24 @@ TEST(BuildProgramDietTest, EmptyPantryIsShortInEveryRowAboveTheCredit) {
   EXPECT_EQ(TextAt(s, 22, 35, 18), "Need 71.43% of RDA");
 }
 
+// Every row short (no multivitamin, an empty pantry): two columns, so that the notice
+// and the retry question stay on the screen.
+TEST(BuildProgramDietTest, EighteenShortRowsStandInTwoColumnsUnderTheNotice) {
+  Dialogue d;
+  d.store.NutrientMatrix[0] = builder_test::TypicalGoals();
+  d.backend.Type("nn1\rxq");
+  d.Run();
+  const ScreenMemory& s = d.shown.back();
+  EXPECT_EQ(TextAt(s, 10, 10, 40), "A nutritious diet cannot be constructed ");
+  EXPECT_EQ(RowText(s, 14), "    You need to provide more:");
+  EXPECT_EQ(TextAt(s, 15, 3, 7), "Protein");
+  EXPECT_EQ(TextAt(s, 15, 18, 19), "Need 100.00% of RDA");
+  EXPECT_EQ(TextAt(s, 15, 57, 19), "Need 100.00% of RDA");
+  EXPECT_NE(TextAt(s, 23, 42, 13), std::string(13, ' '));  // the 18th of 9 rows a side
+  EXPECT_EQ(RowText(s, 24), "");
+  EXPECT_EQ(RowText(s, 25), "         Press 'R' to retry or 'Q' to return to main menu.");
+}
+
 TEST(BuildProgramDietTest, RetryKeepsTheAnswersAndARemovedFoodStaysRemoved) {
   Dialogue d;
   d.store = RandomPantry(6, 4);

@@ -130,6 +130,7 @@ TEST_F(MaximizeScreenTest, ListsTheNutrientsAndIgnoresWhatCannotBeChosen) {
   EXPECT_EQ(RowText(screen(), 14), "What nutrient to maximize?");
   EXPECT_EQ(AttrAt(screen(), 14, 1), 0x70);
   EXPECT_EQ(RowText(screen(), 15), "");
+  EXPECT_EQ(RowText(screen(), 25), "Esc returns to the test diet menu.");
   // 23 and a fraction are refused too; 22, the last nutrient, is taken.
   backend.Type("23\r2.5\r22\r");
   EXPECT_THROW(MaximizeNutrient(store, con), KeysExhausted);
@@ -192,6 +193,14 @@ TEST_F(MaximizeScreenTest, NextBestListsEntriesNineToSixteen) {
 TEST_F(MaximizeScreenTest, ExitClearsTheScreenAndAnotherNutrientStartsAgain) {
   AddFood(store, "Milk", "1 cup", {{kCalories, 150}, {kCalcium, 300}});
   backend.Type("17\rA9\rLA2\rE");
+  MaximizeNutrient(store, con);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(screen(), row), "") << row;
+}
+
+// Only a number is taken at the question; Esc leaves, also after a refused entry.
+TEST_F(MaximizeScreenTest, EscAtTheQuestionLeaves) {
+  backend.Type("1\r\x1b");
   MaximizeNutrient(store, con);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowText(screen(), row), "") << row;

@@ -127,7 +127,17 @@ TEST_F(FileUtilitiesTest, TheMenuIsFramedAndTakesOnlyItsChoiceKeys) {
   EXPECT_EQ(s.cursorRow, 16);
   EXPECT_EQ(s.cursorCol, 30);
   EXPECT_EQ(s.cursorShape, CursorShape::kBlock);
+  EXPECT_EQ(RowText(s, 25), "Esc returns to the utility menu.");
   EXPECT_EQ(backend.Bells(), 0);
+}
+
+TEST_F(FileUtilitiesTest, EscLeavesWithoutAnAction) {
+  store.TestDiet[1] = 2;
+  backend.Key(kCharEsc);
+  FileUtilities(store, con, files);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(store.TestDiet[1], 2);
+  for (const ScreenMemory& s : waits) EXPECT_TRUE(Shows(s, "FILE UTILITIES"));
 }
 
 TEST_F(FileUtilitiesTest, EachChoiceKeyOpensItsAction) {

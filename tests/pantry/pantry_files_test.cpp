@@ -111,14 +111,26 @@ TEST_F(PantryFilesTest, AnUnreadablePantryIsSaidBeforeTheSampleIsLoadedAsUser) {
             std::string::npos);
 }
 
-TEST_F(PantryFilesTest, NoSamplePantryEitherIsAFatalError) {
+// Without the sample pantry as well the run goes on with an empty pantry, and the
+// person is told why and where foods are added.
+TEST_F(PantryFilesTest, NoSamplePantryEitherGivesAnEmptyPantryAndSaysSo) {
+  std::string said;
+  backend.onKeyWait = [&](const ScreenMemory& s) {
+    if (RowText(s, 10).find("The sample pantry") == std::string::npos) return;
+    said = RowText(s, 10) + "|" + RowText(s, 11) + "|" + RowText(s, 12);
+    backend.Type(" ");
+  };
+  backend.Type(" ");  // the sample-pantry notice, which takes every key waiting
+  store.FoodCount = 5;
   store.InputLine = "Nobody.flb";
-  try {
-    LoadPantry(store, con);
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrFileNotFound);
-  }
+  LoadPantry(store, con);
+  EXPECT_EQ(store.FoodCount, 0);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_NE(said.find("The sample pantry sample.flb is in neither this folder nor"),
+            std::string::npos);
+  EXPECT_NE(said.find("the data folder."), std::string::npos);
+  EXPECT_NE(said.find("Your pantry is empty: add foods with 'Edit food library'"),
+            std::string::npos);
 }
 
 TEST_F(PantryFilesTest, EmptyFileGivesAnEmptyPantry) {

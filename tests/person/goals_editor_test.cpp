@@ -93,7 +93,8 @@ TEST_F(EditGoalsTest, ListsTheGoalsWithThePromptOnTheFirstRow) {
   const ScreenMemory& s = shown.front();
   EXPECT_EQ(RowText(s, 1), "RDA values for Pat: the 1989 Recommended Dietary Allowances");
   EXPECT_EQ(RowText(s, 2), "");
-  EXPECT_EQ(RowText(s, 25), "F2 changes to today's Dietary Reference Intakes");
+  EXPECT_EQ(TextAt(s, 25, 1, 47), "F2 changes to today's Dietary Reference Intakes");
+  EXPECT_EQ(TextAt(s, 25, 70, 11), "PgDn leaves");
   EXPECT_EQ(RowText(s, 3),
             "Calories       2000.00 Kcal<-- <ENTER> to accept, type new value to change");
   EXPECT_EQ(AttrAt(s, 3, 28), 0x70);

@@ -375,7 +375,9 @@ TEST_F(SwitchTest, TheHeadingNamesTodaysIntakesAndSodiumIsALimit) {
   const ScreenMemory& s = shown.front();
   EXPECT_EQ(RowText(s, 1), "Goals for Pat: today's Dietary Reference Intakes");
   EXPECT_EQ(RowText(s, 18), "Sodium limit   2300.00 mg");
-  EXPECT_EQ(RowText(s, 25), "F2 changes to the 1989 Recommended Dietary Allowances");
+  EXPECT_EQ(TextAt(s, 25, 1, 53),
+            "F2 changes to the 1989 Recommended Dietary Allowances");
+  EXPECT_EQ(TextAt(s, 25, 70, 11), "PgDn leaves");
 }
 
 TEST_F(SwitchTest, From1989ToTodayWithTheKeptAnswers) {

@@ -7,7 +7,7 @@
 
 #include "person/compute_goals.h"
 #include "person/sign_in.h"
-#include "platform/fatal.h"
+#include "records/intake_choice_file.h"
 #include "tests/person/person_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -393,15 +393,57 @@ TEST_F(QuestionnaireTest, WritesTheTablesCaloriesAndTheirCarbohydratesExactly) {
   EXPECT_EQ(bytes.substr(12, 6), Record({0x89, 0x00, 0x00, 0x00, 0x00, 0x34}));  // 360
 }
 
-TEST_F(QuestionnaireTest, AMissingBaseTableIsRuntimeError2AndWritesNoGoals) {
+// A table that is missing after the questions is said, and the answers are kept: once
+// the table is there, a try gives the goals they ask for.
+TEST_F(QuestionnaireTest, AMissingBaseTableIsSaidAndTriedAgainWithTheAnswers) {
   WriteTable("Mb.rda", kTableLines);  // the table of another band
-  try {
-    SignInPat({"x", "2", "10\r", "m"});
-    ADD_FAILURE() << "no run-time error";
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.code, kErrFileNotFound);
-  }
-  EXPECT_FALSE(ReadFile("Pat"));
+  int shown = 0;
+  backend.onKeyWait = [&](const ScreenMemory& s) {
+    if (Shows(s, "The goal table Mc.rda is in neither this folder nor the data") &&
+        shown++ == 0)
+      WriteTable("Mc.rda", kTableLines);
+  };
+  SignInPat({"x", "2", "10\r", "m", "1"});
+  EXPECT_EQ(shown, 1);
+  auto notice = ScreenWith("The goal table Mc.rda");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(Shows(*notice, "1. Try again with your answers (once the table is there)"));
+  EXPECT_TRUE(Shows(*notice, "2. Type the goals in the goals editor"));
+  EXPECT_FALSE(Shows(*notice, "1989 allowances instead"));
+  EXPECT_EQ(store.RdaTable(kCalories), 2000);
+  EXPECT_EQ(ReadFile("Pat").value().substr(0, 6), Record(2000));
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+TEST_F(QuestionnaireTest, AMissingTodaysTableOffersThe1989AllowancesInstead) {
+  WriteTable("Mc.rda", kTableLines);  // no M9.dri anywhere
+  SignInPat({"x", "1", "10\r", "m", "2"});
+  auto notice =
+      ScreenWith("The goal table M9.dri is in neither this folder nor the data");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(Shows(*notice, "2. Take the 1989 allowances instead"));
+  EXPECT_TRUE(Shows(*notice, "3. Type the goals in the goals editor"));
+  EXPECT_EQ(store.Standard, IntakeStandard::kRda1989);
+  EXPECT_EQ(store.RdaTable(kCalories), 2000);
+  EXPECT_EQ(ReadIntakeChoiceFile("Pat").choice.standard, IntakeStandard::kRda1989);
+  EXPECT_EQ(ReadIntakeChoiceFile("Pat").choice.age, 10);
+  EXPECT_TRUE(ReadFile("Pat"));
+}
+
+// With no table at all, the goals are typed; the choice and the answers are kept for
+// the goals the editor saves.
+TEST_F(QuestionnaireTest, WithoutTablesTheGoalsAreTypedInTheEditor) {
+  backend.Type("x110\rm21800\r");
+  backend.Extended(kScanPgDn);
+  SignInPat({"y"});
+  EXPECT_TRUE(ScreenWith("The goal table Mc.rda is in neither"));
+  EXPECT_EQ(store.Standard, IntakeStandard::kDri);
+  EXPECT_EQ(store.RdaTable(kCalories), 1800);
+  EXPECT_EQ(ReadFile("Pat").value().substr(0, 6), Record(1800));
+  const ChoiceFileReading choice = ReadIntakeChoiceFile("Pat");
+  EXPECT_EQ(choice.choice.standard, IntakeStandard::kDri);
+  EXPECT_EQ(choice.choice.age, 10);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
 TEST_F(QuestionnaireTest, TheShippedTablesComeFromTheDataDirectory) {

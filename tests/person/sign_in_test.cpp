@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/person/person_fixture.h"
@@ -49,11 +50,35 @@ TEST_F(SignInTest, JoinsTheCommandLineWords) {
 }
 
 TEST_F(SignInTest, AsksAgainForAnEmptyOrUnusableName) {
+  std::vector<std::string> row23;
+  backend.onKeyWait = [&](const ScreenMemory& s) { row23.push_back(RowText(s, 23)); };
   backend.Type("\r.\ra/b\rJohn Smith\r");
   SignIn(store, con, false);
   EXPECT_EQ(store.PersonName.str(), "JohnSmit");
   EXPECT_EQ(RowText(con.Screen(), 21), "");
   EXPECT_EQ(con.Screen().cursorShape, CursorShape::kHidden);
+  // Why, under the question asked again: nothing for the empty line.
+  auto seen = [&](const std::string& text) {
+    return std::find(row23.begin(), row23.end(), text) != row23.end();
+  };
+  EXPECT_EQ(row23.at(1), "");  // the question after the empty line
+  EXPECT_TRUE(seen("         A name needs a letter or a digit."));
+  EXPECT_TRUE(
+      seen("         A name cannot hold any of these: \" * + , / : ; < = > ? [ \\ ] |"));
+  EXPECT_EQ(backend.Bells(), 2);
+}
+
+TEST_F(SignInTest, ACommandLineNameThatCannotNameAFileIsAskedForWithTheReason) {
+  store.Arguments = {"Ann*"};
+  std::string row23;
+  backend.onKeyWait = [&](const ScreenMemory& s) {
+    if (row23.empty()) row23 = RowText(s, 23);
+  };
+  backend.Type("Bob\r");
+  SignIn(store, con, true);
+  EXPECT_EQ(store.PersonName.str(), "Bob");
+  EXPECT_EQ(row23,
+            "         A name cannot hold any of these: \" * + , / : ; < = > ? [ \\ ] |");
 }
 
 TEST_F(SignInTest, KeepsTheFirst25TypedCharactersBeforeCleaning) {
