@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."},
         WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"},
         WrongName{"07907", "USDA Commodity, frz, raw", "Pork sausage, frz, raw"},
-        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd"}),
+        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd"},
+        // Sandwich crackers with cheese filling, never plain cheese crackers.
+        WrongName{"18927", "Crackers, cheese", "Cheese crackers, filled"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -76,7 +76,7 @@ constexpr PartRule kPartRules[] = {
     {"cooked without skin", "without skin", Role::kStrong},
     {"fat free", "", Role::kStrong, "nonfat"},
     {"sandwich-type with peanut butter filling", "PB-filled", Role::kStrong},
-    {"sandwich-type with cheese filling", "cheese-filled", Role::kStrong},
+    {"sandwich-type with cheese filling", "cheese-filled", Role::kStrong, "filled"},
     {"mature cooked", "mature seeds", Role::kStrong},
     // Parts that tell little, most of them the table's defaults.
     {"without salt", "no salt", Role::kWeak},
