@@ -34,7 +34,7 @@ wait_for "I don't have a customized personal food library"
 [ "$(stat -c %s "$E2E_DIR/AnnLee")" = 132 ] || fail "goals file is not 132 bytes"
 grep -q "^standard DRI" "$E2E_DIR/AnnLee.ref" || fail "the choice is not kept"
 grep -q "^age 40" "$E2E_DIR/AnnLee.ref" || fail "the age is not kept"
-wait_for "MAIN MENU"
+end_sample_notice
 wait_for "Select activity with arrow keys and <enter>"
 
 keys u
