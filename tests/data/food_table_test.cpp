@@ -259,7 +259,37 @@ INSTANTIATE_TEST_SUITE_P(
         // "Beef, chuck, mock tender steak, ..., separable lean only, ...": lean.
         WrongName{"23084", "Beef,mock tender,0\",brsd", "Beef chuck, lean, braised"},
         // "Yogurt, fruit variety, nonfat, fortified with vitamin D": the fruit.
-        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"}),
+        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"},
+        // What the food is, once cut short or left out where compact words fit it whole.
+        WrongName{"43019", "Salad dr's'g, sweet", "Salad dr's'g,sweet & sour"},
+        WrongName{"04513", "Vegetable oil", "Veg oil, palm kernel"},
+        WrongName{"01043", "Cheese, pimento", "Cheese, process, pimento"},
+        WrongName{"21243", "Classic Double", "Classic Double, w/ cheese"},
+        WrongName{"07968", "Kielbasa, grilled", "Kielbasa, fully ckd, grld"},
+        // A product's name too long loses the words that praise it before the food's.
+        WrongName{"28275", "Old Fashioned Cookies #4", "Gingersnaps Cookies"},
+        WrongName{"06434", "Old Fashioned Soup", "Veg Beef, Old Fashioned"},
+        WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"},
+        // A drumstick with skin says so, in the shorter word it needs.
+        WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drumstk,w/sk,stwd"},
+        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"},
+        // "meat and skin and giblets and neck": both, without a blank inside.
+        WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"},
+        // Dehydrated, which needs the shorter word.
+        WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"},
+        // A frozen concentrate says so; undiluted says no more.
+        WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"},
+        WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"},
+        // Every fruit salad is canned: the syrup is what tells them apart.
+        WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
+        WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
+        WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"},
+        WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."},
+        WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"},
+        WrongName{"07907", "USDA Commodity, frz, raw", "Pork sausage, frz, raw"},
+        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd"},
+        // Sandwich crackers with cheese filling, never plain cheese crackers.
+        WrongName{"18927", "Crackers, cheese", "Cheese crackers, filled"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });

@@ -62,18 +62,21 @@ constexpr PartRule kPartRules[] = {
     {"separable lean only", "lean", Role::kStrong},
     {"separable fat", "fat only", Role::kStrong, "fat"},
     {"meat and skin", "with skin", Role::kStrong},
-    {"meat and skin and giblets and neck", "with skin, giblets", Role::kStrong},
+    {"meat and skin and giblets and neck", "with skin, giblets", Role::kStrong,
+     "w/sk,giblets"},
+    {"giblets and neck", "giblets", Role::kStrong},
     {"light syrup pack", "light syrup", Role::kStrong},
     {"heavy syrup pack", "heavy syrup", Role::kStrong},
     {"extra light syrup pack", "extra light syrup", Role::kStrong},
     {"extra heavy syrup pack", "extra heavy syrup", Role::kStrong},
     {"diluted with 3 volume water", "diluted", Role::kStrong},
+    {"diluted with 3 volume water without added ascorbic acid", "diluted", Role::kStrong},
     {"with added sugar", "sugared", Role::kStrong},
     {"cooked in skin", "in skin", Role::kStrong},
     {"cooked without skin", "without skin", Role::kStrong},
     {"fat free", "", Role::kStrong, "nonfat"},
     {"sandwich-type with peanut butter filling", "PB-filled", Role::kStrong},
-    {"sandwich-type with cheese filling", "cheese-filled", Role::kStrong},
+    {"sandwich-type with cheese filling", "cheese-filled", Role::kStrong, "filled"},
     {"mature cooked", "mature seeds", Role::kStrong},
     // Parts that tell little, most of them the table's defaults.
     {"without salt", "no salt", Role::kWeak},
@@ -138,6 +141,7 @@ constexpr PartRule kPartRules[] = {
     {"with added ascorbic acid", "vitamin C", Role::kStrong},
     {"without added ascorbic acid", "no vitamin C", Role::kStrong},
     {"single brand", "", Role::kWeak},
+    {"undiluted", "", Role::kWeak},
     {"salad or cooking", "", Role::kWeak},
     {"canned or bottled", "", Role::kWeak},
     {"nfs", "NFS", Role::kWeak},
@@ -269,6 +273,8 @@ constexpr WordRule kCompactWords[] = {
     {"vitamins", "vit"},
     {"vitamin", "vit"},
     {"concentrate", "conc"},
+    {"dehydrated", "dehyd"},
+    {"edible-podded", "pod"},
     {"liquid", "liq"},
     {"medium", "med"},
     {"large", "lg"},
@@ -284,6 +290,12 @@ constexpr WordRule kCompactWords[] = {
     {"beverage", "drink"},
     {"product", "prod."},
     {"pasteurized process", "process"},
+};
+
+// Further shortening of a part after the head, never of the head's own words
+// ("Drumstick leaves").
+constexpr WordRule kPartCompactWords[] = {
+    {"drumstick", "drumstk"},
 };
 
 // Capitals kept: initials and acronyms.
@@ -500,6 +512,46 @@ size_t BrandWords(std::string_view text) {
   return count;
 }
 
+// Words of a product's name that praise it and say nothing of what it is ("Old
+// Fashioned Gingersnaps Cookies" are gingersnaps), in lower case.
+constexpr std::string_view kPraise[] = {
+    "old fashioned", "home style",  "homestyle", "classic",   "premium",     "hearty",
+    "savory",        "traditional", "ultimate",  "certified", "tantalizin'", "zesty"};
+
+// Whether every word of a name is capitalized, or joins others: a product's name.
+bool IsProductName(const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(), [](const std::string& w) {
+    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
+  });
+}
+
+// A product's name without the words that praise it, and those words ("" when it has
+// none, or only those).
+std::pair<std::string, std::string> SplitPraise(const std::string& text) {
+  const std::vector<std::string> words = WordsOf(text);
+  if (words.empty() || !IsProductName(words)) return {text, ""};
+  std::string rest, praise;
+  for (size_t w = 0; w < words.size(); ++w) {
+    size_t length = 0;
+    for (std::string_view p : kPraise) {
+      const std::vector<std::string> of = WordsOf(std::string(p));
+      if (w + of.size() >= words.size()) continue;  // the last word names the food
+      bool match = true;
+      for (size_t i = 0; i < of.size(); ++i)
+        match = match && Lower(words[w + i]) == of[i];
+      if (match) length = of.size();
+      if (match) break;
+    }
+    for (size_t i = 0; i < std::max<size_t>(length, 1); ++i) {
+      std::string& into = length > 0 ? praise : rest;
+      into += (into.empty() ? "" : " ") + words[w + i];
+    }
+    w += std::max<size_t>(length, 1) - 1;
+  }
+  if (rest.empty()) return {text, ""};
+  return {rest, praise};
+}
+
 // The head alone must fit: words from the end, and a word left hanging, then a cut.
 std::string FittedHead(const std::string& text) {
   if (text.size() <= kNameCapacity) return text;
@@ -512,18 +564,27 @@ std::string FittedHead(const std::string& text) {
   const auto phrase = std::find_if(words.begin() + 1, words.end() - 1, [](const auto& w) {
     return w == "with" || w == "in" || w == "on";
   });
-  const bool product = std::all_of(words.begin(), words.end(), [](const std::string& w) {
-    return Joins(w) || IsUpper(w[0]) || !IsLetter(w[0]);
-  });
+  const bool product = IsProductName(words);
   // Only a word that names a kind of dish is sure to be the food ("Granola with Raisins"
   // is no raisins).
   bool dish = false;
   for (std::string_view kind :
-       {"soup",   "chowder", "sauce",  "chili",    "salsa",    "broth",
-        "gravy",  "stew",    "spread", "dressing", "crackers", "cookies",
-        "bar",    "bars",    "pizza",  "sandwich", "entree",   "mix",
-        "cereal", "muffins", "pie",    "cake"}) {
+       {"soup",   "chowder",  "sauce",    "chili",    "salsa",    "broth",   "gravy",
+        "stew",   "spread",   "dressing", "crackers", "cookies",  "bar",     "bars",
+        "pizza",  "sandwich", "entree",   "mix",      "cereal",   "muffins", "pie",
+        "cake",   "biscuits", "rolls",    "waffles",  "pancakes", "bread",   "chips",
+        "wafers", "pretzels", "burger"}) {
     dish = dish || Lower(words.back()) == kind;
+  }
+  // A sauce after "with" is the phrase's: "Chicken Enchilada with Ancho Sauce" is the
+  // enchilada.
+  const bool sauce = Lower(words.back()) == "sauce" || Lower(words.back()) == "gravy";
+  if (sauce && product && phrase == joins && phrase - words.begin() >= 2 &&
+      phrase != words.end() - 1) {
+    std::string fitted;
+    for (auto w = words.begin(); w != phrase; ++w)
+      fitted += (fitted.empty() ? "" : " ") + *w;
+    if (fitted.size() <= kNameCapacity) return fitted;
   }
   if (dish && words.size() >= 3 &&
       (joins == words.end() - 1 || (product && phrase == joins))) {
@@ -627,7 +688,20 @@ std::vector<Part> PartsOf(std::string_view description,
   if (raw.empty()) raw.push_back({"Food", false});
   // A class head gives way to the part after it, and tells little after the others
   // ("Fast foods, brownie" is Brownie, and "Brownie, fast foods" beside the baked one).
+  // "USDA Commodity" says who bought the food, not what it is: it tells little, after
+  // the food ("USDA Commodity, pork sausage, ..." is pork sausage).
   std::vector<RawPart> classes;
+  for (std::string_view buyer : {"USDA Commodity Food", "USDA Commodity"}) {
+    if (raw.size() < 2 || raw[0].remark || !raw[0].text.starts_with(buyer)) continue;
+    const std::string rest = Tidy(std::string_view(raw[0].text).substr(buyer.size()));
+    if (rest.empty()) {
+      raw.erase(raw.begin());
+    } else {
+      raw[0].text = Capitalized(rest);
+    }
+    classes.push_back({"USDA Commodity", true});
+    break;
+  }
   while (raw.size() > 1 && !raw[0].remark && !raw[1].remark &&
          (IsClassHead(raw[0].text) || SaysTheHead(raw[0].text, raw[1].text))) {
     if (IsClassHead(raw[0].text)) classes.push_back({Lower(raw[0].text), true});
@@ -658,6 +732,15 @@ std::vector<Part> PartsOf(std::string_view description,
     } else if (raw.size() > 1 && !raw[1].remark && !RuleFor(Lower(raw[1].text))) {
       std::swap(raw[0], raw[1]);
       brand = true;
+    }
+  }
+  // A product's name too long loses the words that praise it, which then tell little:
+  // "MURRAY, Old Fashioned Gingersnaps Cookies" is Gingersnaps Cookies.
+  if (!raw[0].remark && raw[0].text.size() > kNameCapacity) {
+    auto [rest, praise] = SplitPraise(raw[0].text);
+    if (!praise.empty()) {
+      raw[0].text = rest;
+      raw.push_back({praise, true});
     }
   }
   // "Turkey from whole, neck": the bird is the head, "from whole" tells little.
@@ -692,8 +775,14 @@ std::vector<Part> PartsOf(std::string_view description,
     part.compact = rule && !rule->compact.empty()
                        ? std::string(rule->compact)
                        : ReplaceWords(text, kCompactWords, false);
+    if (k > 0) part.compact = ReplaceWords(part.compact, kPartCompactWords, false);
     if (k == 0) {
       part.text = FittedHead(part.text);
+      // A soup said condensed, or named for its kind ("Cream of Chicken"), is one: in
+      // compact words, a product's soup may leave out the word.
+      const std::vector<std::string> words = WordsOf(part.compact);
+      if (words.size() >= 3 && words.back() == "Soup" && IsProductName(words))
+        part.compact.resize(part.compact.size() - std::string_view(" Soup").size());
       part.compact = FittedHead(part.compact);
     }
     part.key = Lower(part.text);
@@ -730,8 +819,11 @@ std::vector<Part> PartsOf(std::string_view description,
   const bool condensed = std::any_of(parts.begin(), parts.end(), [](const Part& part) {
     return part.key == "condensed";
   });
+  // A concentrate diluted is the juice: "frozen concentrate" tells little beside it.
+  const bool diluted = std::any_of(
+      parts.begin(), parts.end(), [](const Part& part) { return part.key == "diluted"; });
   for (Part& part : parts) {
-    if (condensed && part.key == "cnd") {
+    if ((condensed && part.key == "cnd") || (diluted && part.key == "frz concentrate")) {
       part.role = Role::kWeak;
       part.essential = false;
     }

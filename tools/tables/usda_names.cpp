@@ -96,8 +96,9 @@ bool SaysLittle(const std::string& word) {
 // fat, one without "with skin" of meat only, one without an organ of the meat; a
 // numbered one without "salted" of the food without salt.
 bool SaysTheOtherKind(const Naming& food, const Part& part) {
-  for (std::string_view marked : {"lean", "with skin", "fat only", "giblets", "liver",
-                                  "heart", "gizzard", "kidneys", "tongue", "brain"}) {
+  for (std::string_view marked :
+       {"lean", "with skin", "with skin, giblets", "fat only", "giblets", "liver",
+        "heart", "gizzard", "kidneys", "tongue", "brain"}) {
     if (part.key == marked) return true;
   }
   return food.numbered && (part.key == "salted" || part.key == "salt");
@@ -131,8 +132,8 @@ constexpr std::string_view kMeatHeads[] = {"beef",   "pork", "lamb",  "veal", "c
 // The head and one word after it as one ("Beans, kidney" as "Kidney beans", "Broccoli,
 // spears" as "Broccoli spears", "Beef, chuck" as "Beef chuck"), or "" when they are not
 // two to join.
-std::string Joined(const Part& head, const Part& next) {
-  const std::string& word = next.compact;
+std::string Joined(const Part& head, const Part& next, bool compact = true) {
+  const std::string& word = compact ? next.compact : next.text;
   if (next.role != Role::kStrong || next.ruled || word.empty() ||
       word.find(' ') != std::string::npos ||
       !std::all_of(word.begin(), word.end(),
@@ -197,7 +198,8 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
   size_t joined = food.parts.size();  // none
   for (size_t k = 1; compact && k < food.parts.size(); ++k) {
     if (!written[k]) continue;
-    if (chosen[k] == kAll) text = Joined(food.parts[0], food.parts[k]);
+    if (chosen[k] == kAll)
+      text = Joined(food.parts[0], food.parts[k], plain.empty() || !plain[k]);
     if (!text.empty()) joined = k;
     break;
   }
@@ -333,6 +335,24 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
   }
   if (chosen[0] == 0) chosen[0] = 1;  // a first word longer than a name: cut below
   return chosen;
+}
+
+// What the food is: its first telling part that no other part says, a form aside; 0 if
+// none, or for a meat, whose first part says where on the animal ("chuck") and whose
+// cut tells more.
+int Identity(const Naming& food) {
+  for (std::string_view meat : kMeatHeads) {
+    if (food.parts[0].key == meat) return 0;
+  }
+  for (int k = 1; k < static_cast<int>(food.parts.size()); ++k) {
+    const Part& part = food.parts[k];
+    // "mature seeds" says how ripe, not what the food is.
+    if (part.key == "mature seeds" || part.key == "immature seeds") continue;
+    if (part.role == Role::kStrong && !part.essential && !IsForm(part) &&
+        food.saidBy[k].empty())
+      return k;
+  }
+  return 0;
 }
 
 // Whether the chosen parts keep every part the food's names must keep.
@@ -745,8 +765,22 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::vector<Naming> namings(foods.size());
   std::map<std::string, const Naming*> taken;  // each name given (NameKey), whose it is
   for (size_t i = 0; i < foods.size(); ++i) {
+    namings[i].parts = PartsOf(foods[i].description, firstParts);
+  }
+  // An essential part that every other food of the head has too tells it from none of
+  // them: where the essential parts do not all fit, it gives way ("KASHI, STEAM MEAL,
+  // Sesame Chicken, Frozen Entree" is Steam Meal,Sesame Chicken).
+  std::map<std::string, std::vector<size_t>> byHead;
+  for (size_t i = 0; i < foods.size(); ++i) byHead[namings[i].parts[0].key].push_back(i);
+  const auto sharedByHead = [&](size_t i, const Part& part) {
+    const auto& family = byHead[namings[i].parts[0].key];
+    return family.size() > 1 && std::all_of(family.begin(), family.end(), [&](size_t j) {
+             return std::any_of(namings[j].parts.begin() + 1, namings[j].parts.end(),
+                                [&](const Part& p) { return p.key == part.key; });
+           });
+  };
+  for (size_t i = 0; i < foods.size(); ++i) {
     Naming& n = namings[i];
-    n.parts = PartsOf(foods[i].description, firstParts);
     n.saidBy = SaidBy(n.parts);
     n.fixed = !foods[i].fixed.empty();
     if (n.fixed) {
@@ -763,7 +797,31 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
         Build(n);
         if (KeepsRequired(n, n.chosen)) break;
       }
+      // Where the essential parts do not all fit, those that every food of the head has
+      // give way first.
+      if (n.level > 2) {
+        std::erase_if(n.required, [&](int k) { return sharedByHead(i, n.parts[k]); });
+        for (n.level = 0; n.level <= 2; ++n.level) {
+          Build(n);
+          if (KeepsRequired(n, n.chosen)) break;
+        }
+      }
       n.level = std::min(n.level, 2);
+      // What the food is, cut short or left out ("sweet" of "sweet and sour"), is
+      // written whole where compact words let it and the name loses no other part.
+      if (const int what = Identity(n); what > 0 && n.chosen[what] != kAll) {
+        for (Naming wider = n; wider.level < 2;) {
+          ++wider.level;
+          Build(wider);
+          bool keepsAll = wider.chosen[what] == kAll;
+          for (size_t k = 0; k < n.parts.size(); ++k)
+            keepsAll = keepsAll && (n.chosen[k] == 0 || wider.chosen[k] > 0);
+          if (keepsAll) {
+            n = std::move(wider);
+            break;
+          }
+        }
+      }
       std::erase_if(n.required, [&](int k) { return n.chosen[k] == 0; });
       for (int k = 1; k < static_cast<int>(n.parts.size()); ++k) {
         if (n.chosen[k] > 0) n.first.push_back(k);
@@ -784,7 +842,15 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   }
   for (size_t i = 0; i < foods.size(); ++i) {
     if (!names[i].empty()) continue;
-    if (auto free = FreeName(i, namings[i], likeness, taken)) {
+    // Before a number, a free name may leave out the essential parts that every food of
+    // the head has.
+    Naming unshared = namings[i];
+    std::erase_if(unshared.required,
+                  [&](int k) { return sharedByHead(i, unshared.parts[k]); });
+    std::optional<std::string> free = FreeName(i, namings[i], likeness, taken);
+    if (!free && unshared.required.size() < namings[i].required.size())
+      free = FreeName(i, unshared, likeness, taken);
+    if (free) {
       names[i] = *free;
     } else {
       // At the most compact level, the essential parts first.

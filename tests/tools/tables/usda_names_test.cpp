@@ -23,6 +23,11 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
     const char* name;
   } const cases[] = {
       {"Kohlrabi, raw", "Kohlrabi, raw"},
+      // What the food is goes whole where compact words fit it, never cut to "sweet".
+      {"Salad dressing, sweet and sour", "Salad dr's'g,sweet & sour"},
+      {"Vegetable oil, palm kernel", "Veg oil, palm kernel"},
+      // A product's name too long loses the words that praise it.
+      {"MURRAY, Old Fashioned Gingersnaps Cookies", "Gingersnaps Cookies"},
       // One state: "cooked, boiled" is ckd; drained and without salt tell little.
       {"Broccoli, cooked, boiled, drained, without salt", "Broccoli, ckd"},
       {"Peas, green, frozen, cooked, boiled, drained, without salt",
