@@ -3,7 +3,8 @@
 // stands in (its postings), so that a search looks its words up instead of reading
 // every food. A food matches when each typed word begins one of its words, is one of
 // them with or without a plural ending, or is a word people type for them (a synonym,
-// food_synonyms.h); a word that finds nothing is taken with one letter's slip forgiven.
+// food_synonyms.h); a word that finds nothing is taken with one letter's slip forgiven
+// (two in a long word).
 // The matches are ranked so that the food a person most likely means comes first.
 #pragma once
 
