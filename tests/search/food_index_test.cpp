@@ -461,7 +461,10 @@ const Acceptable kEverydayAcceptable[] = {
     {"chocolate chip cookies", "^Cookies, chocolate chip, (?!.*special dietary)"},
     {"zucchini", "^Squash, summer, zucchini, includes skin, raw"},  // not baby zucchini
     {"baked beans", "^Beans, baked, canned, plain"},
-    {"skim milk", "^Milk, .*fluid.*skim"},  // not dry milk
+    {"skim milk", "^Milk, .*fluid.*skim"},                   // not dry milk
+    {"mayonnaise", "^Salad dressing, mayonnaise, regular"},  // not made with tofu
+    {"milkshake", "^Milk shakes, "},
+    {"pork ribs", "^Pork, fresh, spareribs"},
 };
 
 void ExpectFirstResults(const FoodIndex& index, std::span<const FirstResult> cases) {
