@@ -18,6 +18,7 @@
 
 #include "diet/abbreviations.h"
 #include "records/food_record.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_descriptions.h"
 #include "tools/tables/usda_measures.h"
@@ -31,16 +32,9 @@ namespace fs = std::filesystem;
 const fs::path kUsda = fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26";
 const fs::path kBuiltData = fs::path(MENUTROVE_BINARY_DIR) / "data";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<UsdaDescription> Descriptions() {
   TextError error;
-  const auto foods = ReadFoodDescriptions(ReadFile(kUsda / "FOOD_DES.txt"), error);
+  const auto foods = ReadFoodDescriptions(FileBytes(kUsda / "FOOD_DES.txt"), error);
   EXPECT_TRUE(foods) << "FOOD_DES.txt:" << error.line << ": " << error.message;
   return foods.value_or(std::vector<UsdaDescription>{});
 }
@@ -48,7 +42,7 @@ std::vector<UsdaDescription> Descriptions() {
 // The built table, read once.
 const std::vector<TableFood>& Table() {
   static const std::vector<TableFood> foods = [] {
-    const std::string bytes = ReadFile(kBuiltData / kFoodTableFileName);
+    const std::string bytes = FileBytes(kBuiltData / kFoodTableFileName);
     const FoodTableRead read = DecodeFoodTable(std::span<const uint8_t>(
         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     EXPECT_EQ(read.Fault, FoodTableFault::kNone);
@@ -70,7 +64,7 @@ std::map<std::string, UsdaFood> LibraryFoods() {
     const std::string name = entry.path().filename().string();
     if (name.size() < 12 || name.substr(name.size() - 12) != "-library.csv") continue;
     TextError error;
-    const auto source = ReadSourceCsv(ReadFile(entry.path()), error);
+    const auto source = ReadSourceCsv(FileBytes(entry.path()), error);
     EXPECT_TRUE(source) << name << ":" << error.line << ": " << error.message;
     for (const UsdaFood& food : source.value_or(std::vector<UsdaFood>{})) {
       foods.emplace(food.ndb, food);
@@ -85,7 +79,7 @@ TEST(ShippedFoodTable, HoldsEveryFoodOfTheUsdaTableInItsOrder) {
   ASSERT_EQ(descriptions.size(), 8463u);
   ASSERT_EQ(table.size(), descriptions.size());
   TextError error;
-  const auto groups = ReadFoodGroups(ReadFile(kUsda / "FD_GROUP.txt"), error);
+  const auto groups = ReadFoodGroups(FileBytes(kUsda / "FD_GROUP.txt"), error);
   ASSERT_TRUE(groups);
   int commonlyEaten = 0;
   for (size_t i = 0; i < table.size(); ++i) {
@@ -128,7 +122,7 @@ TEST(ShippedFoodTable, EveryFoodIsWhatMakeMakesOfItsPick) {
                               (dir / "picks.csv").string() + "' '" +
                               (dir / "made.foods").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::string made = ReadFile(dir / "made.foods");
+  const std::string made = FileBytes(dir / "made.foods");
   fs::remove_all(dir);
   ASSERT_EQ(made.size(), byName.size() * kFoodRecordSize);
   for (size_t at = 0; at < made.size(); at += kFoodRecordSize) {
@@ -147,7 +141,7 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
   const auto descriptions = Descriptions();
   const auto library = LibraryFoods();
   TextError error;
-  const auto measures = ReadMeasures(ReadFile(kUsda / "WEIGHT.txt"), error);
+  const auto measures = ReadMeasures(FileBytes(kUsda / "WEIGHT.txt"), error);
   ASSERT_TRUE(measures);
   NdbSet wanted;
   for (const UsdaDescription& food : descriptions) wanted.insert(food.ndb);
@@ -187,7 +181,7 @@ TEST(ShippedFoodTable, NamesAreTheCheckedInList) {
       fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26-names.txt";
   const fs::path built = fs::path(MENUTROVE_BINARY_DIR) / "usda-sr26-names.txt";
   std::string header, expected;
-  std::istringstream lines(ReadFile(listed));
+  std::istringstream lines(FileBytes(listed));
   for (std::string line; std::getline(lines, line);) {
     (line.starts_with("#") ? header : expected) += line + "\n";
   }
@@ -318,7 +312,7 @@ TEST(ShippedFoodTable, ShippedFoodsAreTheirFilesOwnRecords) {
   for (const auto& entry : fs::directory_iterator(kBuiltData)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".lib" && ext != ".flb") continue;
-    const std::string bytes = ReadFile(entry.path());
+    const std::string bytes = FileBytes(entry.path());
     for (size_t at = 0; at + kFoodRecordSize <= bytes.size(); at += kFoodRecordSize) {
       const FoodRecord record =
           DecodeFoodRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at));

@@ -17,19 +17,13 @@
 #include "platform/files.h"
 #include "records/food_record.h"
 #include "records/sort_key.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_abbrev.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -60,7 +54,7 @@ std::vector<fs::path> ShippedFoodFiles() {
 
 // The foods of a food file as the program holds them: saturated fat in grams.
 std::vector<FoodRecord> LoadFoods(const fs::path& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = FileBytes(path);
   EXPECT_EQ(bytes.size() % kFoodRecordSize, 0u) << path;
   std::vector<FoodRecord> foods;
   for (size_t at = 0; at + kFoodRecordSize <= bytes.size(); at += kFoodRecordSize) {
@@ -183,7 +177,7 @@ std::array<double, kNutrientCount + 1> LargestAdultGoals() {
     const std::string name = table.filename().string();
     if (name.size() < 2 || std::string("efg").find(name[1]) == std::string::npos)
       continue;
-    std::istringstream lines(ReadFile(table));
+    std::istringstream lines(FileBytes(table));
     std::string line;
     for (int j = 1; j <= kNutrientCount && std::getline(lines, line); ++j) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -247,7 +241,7 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
   std::map<fs::path, std::vector<UsdaFood>> sourceFoods;
   NdbSet wanted;
   for (const auto& source : sources) {
-    const auto foods = ReadSourceCsv(ReadFile(source), error);
+    const auto foods = ReadSourceCsv(FileBytes(source), error);
     ASSERT_TRUE(foods) << source << ":" << error.line << ": " << error.message;
     for (const auto& food : *foods) wanted.insert(food.ndb);
     sourceFoods[source] = *foods;
@@ -255,7 +249,7 @@ TEST(FoodSources, EveryFigureIsTheTablesOwn) {
   std::ifstream abbrev(UsdaFolder() / "ABBREV.txt", std::ios::binary);
   const auto table = ReadAbbrevRows(abbrev, wanted, error);
   ASSERT_TRUE(table) << "ABBREV.txt:" << error.line << ": " << error.message;
-  const auto weights = GramWeights(ReadFile(UsdaFolder() / "WEIGHT.txt"));
+  const auto weights = GramWeights(FileBytes(UsdaFolder() / "WEIGHT.txt"));
 
   for (const auto& [source, foods] : sourceFoods) {
     for (const auto& food : foods) {

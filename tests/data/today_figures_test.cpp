@@ -12,6 +12,7 @@
 
 #include "core/real48.h"
 #include "records/food_table.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/tables/csv_text.h"
 #include "tools/tables/usda_abbrev.h"
 
@@ -19,17 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 const std::vector<TableFood>& Table() {
   static const std::vector<TableFood> foods = [] {
     const std::string bytes =
-        ReadFile(fs::path(MENUTROVE_BINARY_DIR) / "data" / kFoodTableFileName);
+        FileBytes(fs::path(MENUTROVE_BINARY_DIR) / "data" / kFoodTableFileName);
     const FoodTableRead read = DecodeFoodTable(std::span<const uint8_t>(
         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     EXPECT_EQ(read.Fault, FoodTableFault::kNone);
@@ -42,8 +36,8 @@ const std::vector<TableFood>& Table() {
 const std::map<std::string, std::vector<std::string>>& Abbrev() {
   static const std::map<std::string, std::vector<std::string>> rows = [] {
     std::map<std::string, std::vector<std::string>> byNumber;
-    ForEachUsdaLine(ReadFile(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" /
-                             "usda-sr26" / "ABBREV.txt"),
+    ForEachUsdaLine(FileBytes(fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" /
+                              "usda-sr26" / "ABBREV.txt"),
                     [&](const std::vector<std::string>& fields, int) {
                       byNumber[fields[0]] = fields;
                       return true;

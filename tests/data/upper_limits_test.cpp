@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;
@@ -40,7 +35,7 @@ TEST(UpperLimits, TheFileIsItsSource) {
   const fs::path source =
       fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "upper-limits.md";
   const auto table = ParseUpperLimits(
-      ReadFile(fs::path(MENUTROVE_SOURCE_DIR) / "data" / kUpperLimitFileName));
+      FileBytes(fs::path(MENUTROVE_SOURCE_DIR) / "data" / kUpperLimitFileName));
   ASSERT_TRUE(table);
   // The source's rows in order, and its columns as the file's groups.
   const int nutrients[] = {kVitaminA, kVitaminC, kNiacin, kVitaminB6, kFolacin,
@@ -53,7 +48,7 @@ TEST(UpperLimits, TheFileIsItsSource) {
                                                         {"71+"},
                                                         {"pregnant or nursing 14-18"},
                                                         {"pregnant or nursing 19-50"}};
-  std::stringstream lines(ReadFile(source));
+  std::stringstream lines(FileBytes(source));
   std::string line;
   int row = 0, compared = 0;
   while (std::getline(lines, line)) {
