@@ -16,11 +16,15 @@ constexpr std::string_view kPreparedWords[] = {
     "instant",  "microwaved", "poached", "powder",  "prepared", "roasted",  "scrambled",
     "simmered", "smoked",     "steamed", "stewed",  "toasted",
 };
-constexpr std::string_view kPlainWords[] = {"fresh", "plain", "whole"};
+constexpr std::string_view kPlainWords[] = {"fresh", "whole"};
 // Words that say a food stands in for another ("Bacon, meatless", "Wine,
 // non-alcoholic"): it comes after the food itself.
-constexpr std::string_view kStandInWords[] = {"imitation", "meatless", "non",
-                                              "replacement", "substitute"};
+constexpr std::string_view kStandInWords[] = {"imitation",   "meatless",   "non",
+                                              "replacement", "substitute", "veggie"};
+// Words of a lighter or special-diet variant ("Cheese, mozzarella, nonfat", "Peanut
+// butter, reduced sodium"): it comes after the everyday food, as a stand-in does.
+constexpr std::string_view kVariantWords[] = {
+    "diet", "dietary", "free", "light", "lite", "low", "lowfat", "nonfat", "reduced"};
 // Organs and other by-products of an animal ("Chicken, liver, ...", "Beef, variety meats
 // and by-products, tripe, ..."): asked for by name, they come after the meat itself.
 constexpr std::string_view kByProductWords[] = {
@@ -35,6 +39,7 @@ constexpr std::string_view kClassParts[] = {"alcoholic beverage",
                                             "babyfood",
                                             "beverages",
                                             "candies",
+                                            "cheese",
                                             "cereals",
                                             "cereals ready to eat",
                                             "crustaceans",
@@ -43,6 +48,7 @@ constexpr std::string_view kClassParts[] = {"alcoholic beverage",
                                             "frozen novelties",
                                             "game meat",
                                             "infant formula",
+                                            "juice",
                                             "leavening agents",
                                             "mollusks",
                                             "nuts",
@@ -54,9 +60,10 @@ constexpr std::string_view kClassParts[] = {"alcoholic beverage",
                                             "usda commodity",
                                             "usda commodity food"};
 
-// "Raw" tells the plain food wherever it stands; the other plain words only where they
-// describe the food itself, next to its name ("Milk, whole, ..."), not a part or a cut
-// of it ("Milk, buttermilk, fluid, whole", "Beef, brisket, whole, ...").
+// "Raw" and "plain" tell the plain food wherever they stand ("Snacks, pretzels, hard,
+// plain"); "whole" and "fresh" only where they describe the food itself, next to its name
+// ("Milk, whole, ..."), not a part or a cut of it ("Milk, buttermilk, fluid, whole",
+// "Beef, brisket, whole, ...").
 constexpr int kPlainSegments = 2;
 
 // Groups of dishes, processed meats and special diets: their foods come after the plain
@@ -69,6 +76,8 @@ constexpr std::string_view kSideGroups[] = {
 // A slip is forgiven only in a word this long: in a shorter one, one letter more or
 // less makes too many other words.
 constexpr size_t kShortestSlip = 4;
+// Two slips only in a word this long, where no one slip makes a word of the table.
+constexpr size_t kShortestTwoSlips = 7;
 
 bool IsWordByte(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -122,16 +131,33 @@ bool IsOneOf(std::string_view text, const std::string_view (&list)[N]) {
 // The kind of a word, wherever it stands.
 uint8_t KindOf(std::string_view word) {
   if (IsOneOf(word, kPreparedWords)) return kPreparedWord;
-  if (word == "raw") return kRawWord;
+  if (word == "raw" || word == "plain") return kRawWord;
   if (IsOneOf(word, kPlainWords)) return kPlainWord;
   if (IsOneOf(word, kStandInWords) || IsOneOf(word, kByProductWords)) return kStandInWord;
+  if (IsOneOf(word, kVariantWords)) return kVariantWord;
   return kOrdinaryWord;
 }
 
+// The words beside a description word, for its kind where it stands.
+struct Beside {
+  std::string_view before, after, afterNext;  // empty where there is none
+  uint8_t afterNextKind = kOrdinaryWord;
+};
+
 // The kind of a description word where it stands: after "commercially", "prepared"
-// tells the everyday food, not a cooked one; a plain word counts next to the food's name.
-uint8_t KindWhere(uint8_t kind, bool afterCommercially, int segment, int headSegment) {
-  if (kind == kPreparedWord && afterCommercially) return kOrdinaryWord;
+// tells the everyday food, not a cooked one, and so does a keeping word with another
+// way that is none ("canned or bottled"); "light" of "light meat" or "light syrup" is
+// no lighter variant; a plain word counts next to the food's name.
+uint8_t KindWhere(uint8_t kind, std::string_view word, const Beside& beside, int segment,
+                  int headSegment) {
+  if (kind == kPreparedWord) {
+    if (beside.before == "commercially") return kOrdinaryWord;
+    if (beside.after == "or" && !beside.afterNext.empty() &&
+        beside.afterNextKind != kPreparedWord)
+      return kOrdinaryWord;
+  }
+  if (word == "light" && (beside.after == "meat" || beside.after == "syrup"))
+    return kOrdinaryWord;
   if (kind == kPlainWord && segment >= headSegment + kPlainSegments) return kOrdinaryWord;
   return kind;
 }
@@ -152,6 +178,12 @@ std::vector<std::string> WordForms(const std::string& word) {
   if (n >= 6 && word.ends_with("ves")) {
     forms.push_back(stem(3) + "f");
     forms.push_back(stem(3) + "fe");
+  }
+  // A way of cooking names the food cooked so: "roast" is "roasted", "fry" "fried".
+  for (const std::string_view cooked : kPreparedWords) {
+    const bool madeOf = cooked == word + "ed" || cooked == word + "d" ||
+                        (n >= 3 && word.ends_with('y') && cooked == stem(1) + "ied");
+    if (madeOf) forms.emplace_back(cooked);
   }
   return forms;
 }
@@ -178,14 +210,24 @@ bool IsFormOf(std::string_view typed, std::string_view singular) {
 }
 
 // The synonyms split into their words, once.
+// A synonym whose table words hold the words typed ("bread", "bread white") says what
+// they mean typed alone; beside other words it would only rank by words not typed
+// ("chocolate chip cookies" is not "cookies chocolate chip"), and finds no more foods.
 struct SynonymWords {
   std::vector<std::string> typed, table;
+  bool meaning = false;
 };
 const std::vector<SynonymWords>& Synonyms() {
   static const std::vector<SynonymWords> synonyms = [] {
     std::vector<SynonymWords> split;
-    for (const FoodSynonym& s : FoodSynonyms())
-      split.push_back({SearchWords(s.Typed), SearchWords(s.Table)});
+    for (const FoodSynonym& s : FoodSynonyms()) {
+      SynonymWords words{SearchWords(s.Typed), SearchWords(s.Table)};
+      words.meaning = std::all_of(words.typed.begin(), words.typed.end(), [&](auto& t) {
+        return std::any_of(words.table.begin(), words.table.end(),
+                           [&](const std::string& w) { return IsFormOf(w, t); });
+      });
+      split.push_back(std::move(words));
+    }
     return split;
   }();
   return synonyms;
@@ -302,8 +344,9 @@ std::vector<Term> Terms(const FoodIndex& index, const std::vector<std::string>& 
     for (size_t k = at; k < at + length; ++k)
       typed.push_back(Typed(index, words[k], true));
     term.wordings.push_back(std::move(typed));
+    const bool alone = at == 0 && length == words.size();
     for (const SynonymWords& s : Synonyms())
-      if (SynonymLength(s, words, at) == length)
+      if (SynonymLength(s, words, at) == length && (alone || !s.meaning))
         term.wordings.push_back(TableWording(index, s.table));
     if (joined && length == 2)
       term.wordings.push_back(TableWording(index, {words[at] + words[at + 1]}));
@@ -329,6 +372,9 @@ struct Rank {
   int uncommon = 0;    // not a commonly eaten food
   int sideGroup = 0;   // a group of dishes, processed meats or special diets, not typed
   int branded = 0;     // a maker's food
+  int apart = 0;       // two words typed side by side not side by side in a part
+                       // ("Juice, apple and grape blend" for "apple juice")
+  int variant = 0;     // words of a lighter or special-diet variant not typed
   int prepared = 0;    // cooking and keeping words the person did not type
   int plain = 0;       // raw, whole, plain, fresh near the front, counted negative
   int skipped = 0;     // description words not typed before the last typed one
@@ -338,8 +384,8 @@ struct Rank {
 
   auto Key() const {
     return std::tie(groupOnly, partial, unnamed, reversed, headMissed, standIn, headOther,
-                    uncommon, sideGroup, branded, prepared, plain, skipped, segments,
-                    otherWords, ndb);
+                    uncommon, sideGroup, branded, apart, plain, variant, prepared,
+                    skipped, segments, otherWords, ndb);
   }
 };
 
@@ -435,6 +481,7 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
                  (termFinds(terms[k + 1], w->Word) && termFinds(terms[k], w[1].Word));
     }
     rank.reversed += otherWay && !inOrder;
+    rank.apart += !inOrder;
   }
   // The part that names the food: the description's first part, or the part after a
   // class; else the name's first part (the name drops the class words a description
@@ -506,6 +553,7 @@ Rank RankOf(const FoodIndex& index, int food, const std::vector<Term>& terms) {
     }
     untypedBefore += !typed;
     rank.standIn += w->Kind == kStandInWord && !typed;
+    rank.variant += w->Kind == kVariantWord && !typed;
     rank.prepared += w->Kind == kPreparedWord && !typed;
     rank.plain -= w->Kind == kRawWord || w->Kind == kPlainWord;
     rank.otherWords += !typed;
@@ -665,11 +713,17 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
         parts > 1 && (branded || IsOneOf(std::string_view(firstPart), kClassParts)) ? 1
                                                                                     : 0;
     index.HeadSegment.push_back(static_cast<uint8_t>(head));
-    bool afterCommercially = false;
-    for (size_t k = from; k < index.FoodWords.size(); ++k) {
+    const size_t to = index.FoodWords.size();
+    for (size_t k = from; k < to; ++k) {
       FoodWord& w = index.FoodWords[k];
-      w.Kind = KindWhere(kinds[w.Word], afterCommercially, w.Segment, head);
-      afterCommercially = words[w.Word] == "commercially";
+      Beside beside;
+      if (k > from) beside.before = words[index.FoodWords[k - 1].Word];
+      if (k + 1 < to) beside.after = words[index.FoodWords[k + 1].Word];
+      if (k + 2 < to) {
+        beside.afterNext = words[index.FoodWords[k + 2].Word];
+        beside.afterNextKind = kinds[index.FoodWords[k + 2].Word];
+      }
+      w.Kind = KindWhere(kinds[w.Word], words[w.Word], beside, w.Segment, head);
     }
     const auto add = [&](WordPlace place) {
       return [&, place](const std::string& word, int segment) {
@@ -720,16 +774,67 @@ FoodIndex BuildFoodIndex(std::vector<TableFood> foods) {
 namespace {
 
 // The foods that match, best first.
-std::vector<int> Ranked(const FoodIndex& index, const std::vector<Term>& terms) {
+struct RankedFoods {
+  std::vector<int> foods;
+  Rank first;  // of foods[0]
+};
+
+RankedFoods Ranked(const FoodIndex& index, const std::vector<Term>& terms) {
   std::vector<std::pair<Rank, int>> found;
   for (int food : Candidates(index, terms))
     if (Matches(index, food, terms)) found.push_back({RankOf(index, food, terms), food});
   std::sort(found.begin(), found.end(),
             [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
-  std::vector<int> foods;
-  foods.reserve(found.size());
-  for (const auto& [rank, food] : found) foods.push_back(food);
-  return foods;
+  RankedFoods ranked;
+  ranked.foods.reserve(found.size());
+  for (const auto& [rank, food] : found) ranked.foods.push_back(food);
+  if (!found.empty()) ranked.first = found.front().first;
+  return ranked;
+}
+
+// How well the best food of a search is named by its words, to choose between slips:
+// "milk skin" is "milk skim" (Milk, nonfat ... skim), not "mild skin" (a maker's
+// chicken "Mild, Skin and Breading").
+auto Naming(const Rank& r) {
+  return std::tie(r.groupOnly, r.partial, r.unnamed, r.reversed, r.headMissed, r.standIn,
+                  r.sideGroup, r.branded);
+}
+
+// The length of the shortest run of slips (a letter left out, one too many, one for
+// another, two side by side swapped) that makes b of a, when at most two.
+int SlipDistance(std::string_view a, std::string_view b) {
+  const size_t n = a.size(), m = b.size();
+  if ((n > m ? n - m : m - n) > 2) return 3;
+  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+  for (size_t i = 0; i <= n; ++i) d[i][0] = static_cast<int>(i);
+  for (size_t j = 0; j <= m; ++j) d[0][j] = static_cast<int>(j);
+  for (size_t i = 1; i <= n; ++i)
+    for (size_t j = 1; j <= m; ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[n][m];
+}
+
+// The table word two slips make of a long typed word, when one makes none: of those
+// with its first letter, the one in the most foods ("cinammon", "cinnamon").
+std::string TwoSlips(const FoodIndex& index, const std::string& word) {
+  if (word.size() < kShortestTwoSlips) return {};
+  const std::string from(1, word[0]);
+  const std::string to(1, static_cast<char>(word[0] + 1));
+  const auto first = std::lower_bound(index.Words.begin(), index.Words.end(), from);
+  const auto last = std::lower_bound(first, index.Words.end(), to);
+  std::string best;
+  uint32_t bestFoods = 0;
+  for (auto w = first; w != last; ++w) {
+    if (SlipDistance(word, *w) > 2) continue;
+    const size_t k = static_cast<size_t>(w - index.Words.begin());
+    const uint32_t foods = index.FirstPosting[k + 1] - index.FirstPosting[k];
+    if (foods > bestFoods) best = *w, bestFoods = foods;
+  }
+  return best;
 }
 
 }  // namespace
@@ -747,18 +852,20 @@ FoodSearch SearchFoods(const FoodIndex& index, std::string_view typedText) {
     size_t at = 0;  // the word of that term
     for (size_t t = 0; t < k; ++t) at += terms[t].wordings.front().size();
     const std::vector<std::string> slips = Slips(index, words[at]);
-    if (slips.empty()) return {};
-    words[at] = slips.front();
+    const std::string twoSlips = slips.empty() ? TwoSlips(index, words[at]) : "";
+    if (slips.empty() && twoSlips.empty()) return {};
+    words[at] = slips.empty() ? twoSlips : slips.front();
     slipped = true;
     terms = Terms(index, words);
     k = static_cast<size_t>(-1);  // from the start: the new word may join a phrase
   }
   FoodSearch result;
-  result.Foods = Ranked(index, terms);
+  result.Foods = Ranked(index, terms).foods;
   // Every word finds foods, but not all of them one food: one word taken with a slip,
-  // of the slips of each word the one that finds the most foods with the others.
+  // of the slips of each word the one whose best food its words name best, then the
+  // one that finds the most foods with the others.
   std::vector<std::string> bestWords;
-  std::vector<int> best;
+  RankedFoods best;
   for (size_t at = 0; at < words.size() && result.Foods.empty() && !slipped; ++at) {
     const std::vector<std::string> slips = Slips(index, words[at]);
     for (size_t k = 0; k < slips.size(); ++k) {
@@ -766,11 +873,17 @@ FoodSearch SearchFoods(const FoodIndex& index, std::string_view typedText) {
       tried[at] = slips[k];
       const std::vector<Term> triedTerms = Terms(index, tried);
       if (std::any_of(triedTerms.begin(), triedTerms.end(), TermFindsNone)) continue;
-      std::vector<int> foods = Ranked(index, triedTerms);
-      if (foods.size() > best.size()) best = std::move(foods), bestWords = tried;
+      RankedFoods found = Ranked(index, triedTerms);
+      if (found.foods.empty()) continue;
+      const bool better = best.foods.empty() ||
+                          Naming(found.first) < Naming(best.first) ||
+                          (Naming(found.first) == Naming(best.first) &&
+                           found.foods.size() > best.foods.size());
+      if (better) best = std::move(found), bestWords = tried;
     }
   }
-  if (!best.empty()) result.Foods = std::move(best), words = bestWords, slipped = true;
+  if (!best.foods.empty())
+    result.Foods = std::move(best.foods), words = bestWords, slipped = true;
   if (slipped && !result.Foods.empty()) {
     for (const std::string& word : words)
       result.Searched += (result.Searched.empty() ? "" : " ") + word;

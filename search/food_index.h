@@ -3,7 +3,8 @@
 // stands in (its postings), so that a search looks its words up instead of reading
 // every food. A food matches when each typed word begins one of its words, is one of
 // them with or without a plural ending, or is a word people type for them (a synonym,
-// food_synonyms.h); a word that finds nothing is taken with one letter's slip forgiven.
+// food_synonyms.h); a word that finds nothing is taken with one letter's slip forgiven
+// (two in a long word).
 // The matches are ranked so that the food a person most likely means comes first.
 #pragma once
 
@@ -26,9 +27,10 @@ enum class WordPlace : uint8_t { kDescription, kName, kGroup };
 // What a word says of the food where it stands (one of the kinds below).
 inline constexpr uint8_t kOrdinaryWord = 0;
 inline constexpr uint8_t kPreparedWord = 1;  // cooked, canned, frozen, dried, ...
-inline constexpr uint8_t kPlainWord = 2;  // whole, plain, fresh, next to the food's name
-inline constexpr uint8_t kRawWord = 3;
-inline constexpr uint8_t kStandInWord = 4;  // imitation, meatless, liver, tripe, ...
+inline constexpr uint8_t kPlainWord = 2;     // whole, fresh, next to the food's name
+inline constexpr uint8_t kRawWord = 3;       // raw, plain, wherever they stand
+inline constexpr uint8_t kStandInWord = 4;   // imitation, meatless, liver, tripe, ...
+inline constexpr uint8_t kVariantWord = 5;   // nonfat, reduced, low, light, dietary, ...
 
 struct FoodWord {
   uint32_t Word = 0;  // in FoodIndex::Words

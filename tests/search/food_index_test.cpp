@@ -68,6 +68,7 @@ const FixtureFood kFixture[] = {
      "Milk, chocolate, fluid, commercial, whole, with added vitamin A and vitamin D",
      "Milk, chocolate, whole"},
     {1109, kDairy, "Milk, sheep, fluid", "Milk, sheep"},
+    {1107, kDairy, "Milk, human, mature, fluid", "Milk, human"},
     {1089, kDairy, "Milk, low sodium, fluid", "Milk, low sodium"},
     {1110, kDairy, "Milk shakes, thick chocolate", "Milk shake, chocolate"},
     {1211, kDairy, "Milk, whole, 3.25% milkfat, without added vitamin A and vitamin D",
@@ -445,6 +446,25 @@ const Acceptable kEverydayAcceptable[] = {
     {"olives", "^Olives, "},
     {"steak", "^Beef, .*steak"},  // not steak sauce
     {"kiwi", "^Kiwifruit"},
+    {"apple juice", "^Apple juice, "},          // not a blend, though canned or bottled
+    {"parmesan", "^Cheese, parmesan, grated"},  // not a fat-free topping
+    {"waffles", "^Waffles, plain, "},
+    {"pretzels", "^Snacks, pretzels, hard, plain"},
+    {"taco", "^Fast foods, taco with beef"},  // not the shells
+    {"milk skin", "^Milk, .*nonfat.*skim"},   // the slip to "skim", not to "mild"
+    {"cinammon", "^Spices, cinnamon"},        // two slips in a long word
+    {"peanut butter", "^Peanut butter, smooth style, with salt"},  // not reduced sodium
+    {"mozzarella", "^Cheese, mozzarella, whole milk"},             // not nonfat
+    {"roast chicken", "^Chicken, .*roasted"},                      // not a gravy
+    {"cheese", "^Cheese, cheddar"},
+    {"cookies", "^Cookies, chocolate chip"},
+    {"chocolate chip cookies", "^Cookies, chocolate chip, (?!.*special dietary)"},
+    {"zucchini", "^Squash, summer, zucchini, includes skin, raw"},  // not baby zucchini
+    {"baked beans", "^Beans, baked, canned, plain"},
+    {"skim milk", "^Milk, .*fluid.*skim"},                   // not dry milk
+    {"mayonnaise", "^Salad dressing, mayonnaise, regular"},  // not made with tofu
+    {"milkshake", "^Milk shakes, "},
+    {"pork ribs", "^Pork, fresh, spareribs"},
 };
 
 void ExpectFirstResults(const FoodIndex& index, std::span<const FirstResult> cases) {
@@ -482,7 +502,8 @@ TEST(FoodSearch, EachRankingRuleOrdersTheFoodsItTellsApart) {
       {"more words in the food's first part", "milk", 1077, 1110},
       {"cooked or kept", "kohlrabi", 11241, 11242},
       {"plain near the front", "milk", 1077, 1089},
-      {"plain far back does not count", "milk", 1089, 1230},
+      {"plain far back does not count", "milk", 1107, 1230},
+      {"a lighter variant", "milk", 1230, 1089},
       {"raw anywhere", "chicken breast", 5057, 5358},
       {"fewer parts", "egg", 1124, 1138},
       {"fewer other words", "chicken breast roasted", 5064, 5060},
@@ -544,22 +565,26 @@ TEST(FoodSearch, EachRankingRuleDecidesBeforeTheNext) {
        "salami",
        {2, kPoultry, "KRAFT, Salami, beef"},
        {1, kSausages, "Meat, salami, beef"}},
-      {"maker, cooked",
-       "crackers",
-       {2, kBaked, "Snack, crackers, cheese, baked"},
-       {1, kBaked, "KEEBLER, Crackers, cheese"}},
-      {"cooked, plain",
-       "carrots",
-       {2, kVegetables, "Carrots, baby"},
-       {1, kVegetables, "Carrots, whole, frozen"}},
-      {"plain, skipped",
+      {"maker, apart",
+       "keebler crackers",
+       {2, kBaked, "Crackers, keebler style"},
+       {1, kBaked, "KEEBLER crackers"}},
+      {"apart, plain",
        "carrot juice",
-       {2, kVegetables, "Carrot, fresh, juice"},
-       {1, kVegetables, "Carrot, juice, bottled"}},
+       {2, kVegetables, "Carrot juice, bottled"},
+       {1, kVegetables, "Carrot, fresh, juice"}},
+      {"plain, cooked",
+       "carrots",
+       {2, kVegetables, "Carrots, whole, frozen"},
+       {1, kVegetables, "Carrots, baby"}},
+      {"cooked, skipped",
+       "carrot juice",
+       {2, kVegetables, "Carrot, orange, juice"},
+       {1, kVegetables, "Carrot, juice, canned"}},
       {"skipped, parts",
        "carrot juice",
-       {2, kVegetables, "Carrot juice, bottled, sweetened, light"},
-       {1, kVegetables, "Carrot, orange juice"}},
+       {2, kVegetables, "Carrot, juice, bottled, sweetened, thin"},
+       {1, kVegetables, "Carrot, orange, juice"}},
       {"parts, other words",
        "carrots",
        {2, kVegetables, "Carrots, baby sweet orange"},
@@ -583,6 +608,49 @@ TEST(FoodSearch, EachRankingRuleDecidesBeforeTheNext) {
     }
     const FoodIndex index = BuildFoodIndex(std::move(foods));
     EXPECT_EQ(Found(index, c.typed), (std::vector<uint32_t>{c.before.ndb, c.after.ndb}));
+  }
+}
+
+// What a word says of a food where it stands: two foods, the first of them the one
+// meant, found in that order.
+TEST(FoodSearch, WordsTellTheFoodMeantWhereTheyStand) {
+  struct Case {
+    const char* why;
+    const char* typed;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"a way of cooking typed names the food cooked so", "roast chicken",
+       "Chicken, roasted", "Gravy, roast chicken"},
+      {"a keeping word with another way is no keeping word", "apple juice",
+       "Apple juice, canned or bottled", "Apple juice, frozen"},
+      {"two words typed side by side, side by side", "apple juice",
+       "Apple juice, canned or bottled, unsweetened", "Juice, apple and grape blend"},
+      {"plain wherever it stands", "pretzels", "Snacks, pretzels, hard, plain, salted",
+       "Pretzels, soft"},
+      {"a lighter variant after the everyday food", "mozzarella",
+       "Cheese, mozzarella, whole milk", "Cheese, mozzarella, nonfat"},
+      {"light meat is no lighter variant", "chicken", "Chicken, light meat, raw",
+       "Chicken, dark meat, cooked"},
+      {"the part after a class names the food", "parmesan", "Cheese, parmesan, grated",
+       "Parmesan cheese topping"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<TableFood> foods;
+    uint32_t ndb = 1;  // the second the lower NDB number, so that it cannot decide
+    for (const char* description : {c.second, c.first}) {
+      TableFood food;
+      food.Ndb = ndb++;
+      food.Flags = kCommonlyEatenFood;
+      food.Description = description;
+      food.Group = kMeals;
+      food.Record.Name = std::string(description);
+      foods.push_back(std::move(food));
+    }
+    const FoodIndex index = BuildFoodIndex(std::move(foods));
+    EXPECT_EQ(Found(index, c.typed), (std::vector<uint32_t>{2, 1}));
   }
 }
 
