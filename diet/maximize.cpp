@@ -19,6 +19,7 @@ constexpr int kListRow = 16;
 constexpr int kMenuRow = 25;
 constexpr int kEntryLength = 8;
 constexpr std::string_view kLeaveHint = "Esc returns to the test diet menu.";
+constexpr std::string_view kNoGoalText = " No goal set, serving ";
 
 // The numbered nutrients and the question, until a usable number is typed; nothing when
 // the person leaves with Esc.
@@ -137,12 +138,17 @@ SourceLine SourceRowText(const Store& store, int nutrient, const EfficientSource
   SourceLine line;
   line.score = FormatReal(SourceScore(source, scale), 6, 3) + "   ";
   line.name = store.FoodName[f].str();
-  line.rest =
-      std::string(" Daily ") + (IsLimitNutrient(nutrient) ? "limit " : "needs ") +
-      FormatReal(ServingsToGoal(store.RdaTable(nutrient), store.NutrientTotals[nutrient],
-                                store.NutrientMatrix[f][nutrient]),
-                 5, 2) +
-      " X " + store.ServingText[f].str();
+  const double goal = store.RdaTable(nutrient);
+  // Without a goal no number of servings reaches it, so none is given.
+  if (goal <= 0) {
+    line.rest = std::string(kNoGoalText) + store.ServingText[f].str();
+    return line;
+  }
+  line.rest = std::string(" Daily ") + (IsLimitNutrient(nutrient) ? "limit " : "needs ") +
+              FormatReal(ServingsToGoal(goal, store.NutrientTotals[nutrient],
+                                        store.NutrientMatrix[f][nutrient]),
+                         5, 2) +
+              " X " + store.ServingText[f].str();
   return line;
 }
 

@@ -1,5 +1,6 @@
 #include "diet/review.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr int kLastListRow = 20;
+// Long enough for a print command that ends at once to be seen ended, short enough not
+// to be felt before the next question.
+constexpr std::chrono::milliseconds kPrinterGrace{300};
 
 // The printout of one review. Every line goes through here, so that a printer failing at
 // any line stops the rest of the report, and Finish ends it, so that a printer that
@@ -28,6 +32,14 @@ class PrintJob {
   void Line(const std::string& line) {
     if (!store_.PrintReport) return;
     if (!printer_.WriteLine(Cp437ToUtf8(line))) {
+      store_.PrintReport = false;
+      failed_ = true;
+    }
+  }
+  // A printer already known to fail (a command that ended at once) stops the printout
+  // here, before more is offered.
+  void Check() {
+    if (store_.PrintReport && !printer_.StillTaking(kPrinterGrace)) {
       store_.PrintReport = false;
       failed_ = true;
     }
@@ -126,6 +138,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view t
   con.WriteLn(ReviewCaloriesText(store.RunningTotal));
   WritePassedLimits(store, con);
   job.Line(PrintedCaloriesLine(store.RunningTotal));
+  job.Check();
   if (!store.PrintReport) {
     if (printWanted && job.Finish()) ReportPrinterFailure(con);
     return;

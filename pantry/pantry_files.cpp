@@ -133,7 +133,7 @@ void ShowDamagedFile(Console& con, const std::string& path, long partBytes, bool
       FormatInt(partBytes) + (partBytes == 1 ? " byte is" : " bytes are");
   ShowFileNotice(
       con, {NoticeName(path) + " is damaged: its " + (anyWhole ? "last " : "") + bytes +
-                " not a whole " + std::string(what) + ";",
+                " not a whole " + std::string(what) + ".",
             read + "  The file was left as it is."});
 }
 

@@ -31,7 +31,7 @@ void ReadLibrary(Console& con, InFile& file, LibraryList& list);
 std::string NoticeName(const std::string& path);
 
 // The framed notice of a file whose last bytes are not a whole record, until a key:
-// "JOE.FLB is damaged: its last 84 bytes are not a whole food;" (anyWhole: some whole
+// "JOE.FLB is damaged: its last 84 bytes are not a whole food." (anyWhole: some whole
 // records came before them; else "its 84 bytes"), then read ("63 foods were read.") and
 // that the file was left as it is.
 void ShowDamagedFile(Console& con, const std::string& path, long partBytes, bool anyWhole,

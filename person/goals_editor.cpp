@@ -23,6 +23,8 @@ constexpr uint8_t kScanSwitch = kScanF1 + 1;  // F2
 constexpr std::string_view kSodiumLimitName = "Sodium limit";
 constexpr std::string_view kLeaveHint = "PgDn leaves";
 constexpr int kLeaveHintColumn = 70;
+constexpr std::string_view kOutOfRangeText =
+    "Not taken: a goal lies between 0 and 99999.99.";
 
 int NutrientOfRow(int row) { return row - 2; }
 
@@ -52,8 +54,9 @@ void DrawGoals(const Store& store, Console& con) {
   WriteAtKeepCursor(con, kLeaveHint, kOfferRow, kLeaveHintColumn, kStyleNormal);
 }
 
-// The typed character is still in the keyboard buffer and starts the line.
-void TypeNewGoal(Store& store, Console& con, int row) {
+// The typed character is still in the keyboard buffer and starts the line. False when
+// the value lies outside the goals' range: the goal stays and is asked again.
+bool TypeNewGoal(Store& store, Console& con, int row) {
   const int j = NutrientOfRow(row);
   ClearLineAt(con, kValueColumn, row);
   const std::string hint = j == kCalories
@@ -66,8 +69,10 @@ void TypeNewGoal(Store& store, Console& con, int row) {
   CursorOff(con);
   const double value = ParseAmount(store.InputLine, store.ValErrorPos);
   store.ScratchReal = value;
+  if (!GoalInRange(value)) return false;
   if (TakeTypedGoal(store.NutrientMatrix[0], j, value, store.Standard))
     store.ScratchFlag = true;
+  return true;
 }
 
 }  // namespace
@@ -88,6 +93,8 @@ std::optional<int> NextGoalRow(int row, KeyCode key) {
   }
 }
 
+bool GoalInRange(double value) { return value >= 0 && value <= kHighestGoal; }
+
 bool TakeTypedGoal(NutrientRow& goals, int j, double value, IntakeStandard standard) {
   if (value == 0) return false;
   goals[j] = value;
@@ -98,8 +105,16 @@ bool TakeTypedGoal(NutrientRow& goals, int j, double value, IntakeStandard stand
 void EditGoals(Store& store, Console& con) {
   int row = kFirstGoalRow;
   store.ScratchFlag = false;
+  bool refused = false;
   while (row <= kLastGoalRow) {
     DrawGoals(store, con);
+    // Said once, over the offer, on the redrawn screen that asks for the goal again.
+    if (refused) {
+      ClearLineAt(con, 1, kOfferRow);
+      WriteAtKeepCursor(con, kOutOfRangeText, kOfferRow, 1, kStyleReverse);
+      WriteAtKeepCursor(con, kLeaveHint, kOfferRow, kLeaveHintColumn, kStyleNormal);
+      refused = false;
+    }
     WriteAt(con, "<-- <ENTER> to accept, type new value to change", row, kPromptColumn,
             kStyleReverse);
     std::optional<int> next;
@@ -128,8 +143,8 @@ void EditGoals(Store& store, Console& con) {
       con.ReadKeyCode();  // the Enter itself, or the move
       row = next.value_or(row + 1);
     } else {
-      TypeNewGoal(store, con, row);
-      row = row + 1;
+      refused = !TypeNewGoal(store, con, row);
+      if (!refused) row = row + 1;
     }
   }
 

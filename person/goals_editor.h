@@ -19,8 +19,15 @@ inline constexpr int kLastGoalRow = 24;
 // last (the editor ends). Nothing for any other extended key: it is ignored.
 std::optional<int> NextGoalRow(int row, KeyCode key);
 
-// A typed goal for nutrient j. 0 (also what text that is not a number gives) leaves the
-// goal as it was and returns false; any other value, negative ones too, is taken, and a
+// The largest goal that can be typed: its figure fits the list's column.
+inline constexpr double kHighestGoal = 99999.99;
+
+// A typed goal must lie in 0 to kHighestGoal; a negative goal or a larger one is refused,
+// said on the bottom row, and the goal is asked again.
+bool GoalInRange(double value);
+
+// A typed goal for nutrient j, in range. 0 (also what text that is not a number gives)
+// leaves the goal as it was and returns false; any other value is taken, and a
 // calorie goal sets the goals that follow it (carbohydrates and fat for the 1989
 // allowances, fat and saturated fat for today's intakes).
 bool TakeTypedGoal(NutrientRow& goals, int j, double value, IntakeStandard standard);

@@ -1,12 +1,14 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -162,7 +164,24 @@ bool Printer::Open() {
     if (!out_) ::close(fd);
   }
   if (!out_) (void)Close();
+  opened_ = std::chrono::steady_clock::now();
   return out_ != nullptr;
+}
+
+bool Printer::StillTaking(std::chrono::milliseconds grace) {
+  if (!out_ || std::ferror(out_)) return false;
+  if (!pipe_) return true;
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  const auto left =
+      grace - duration_cast<milliseconds>(std::chrono::steady_clock::now() - opened_);
+  // Asking for no event, poll wakes only for an error: the pipe has no reader left.
+  pollfd fd{::fileno(out_), 0, 0};
+  int rc;
+  while ((rc = ::poll(&fd, 1, static_cast<int>(std::max<long>(0, left.count())))) < 0 &&
+         errno == EINTR) {
+  }
+  return rc <= 0 || (fd.revents & (POLLERR | POLLHUP)) == 0;
 }
 
 bool Printer::WriteLine(std::string_view line) {

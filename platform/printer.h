@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class Printer {
   // One line of plain text and "\n", flushed. False when the printer failed (a full
   // disk, a command that stopped reading); the caller stops printing.
   bool WriteLine(std::string_view line);
+  // False when the report is already known to fail: a line failed, or a command has
+  // stopped reading (it ended at once, as "false" does). A command that ends at once is
+  // seen only once it has ended, so this waits for that until `grace` has passed since
+  // Open, never longer. A command that fails later is told by Close.
+  bool StillTaking(std::chrono::milliseconds grace);
   // Ends the report: the file closed, or a command's input closed and the command
   // waited for. True when every line reached the printer: the close succeeded and the
   // command ended with status 0. Without an open report it does nothing and is true.
@@ -39,4 +45,5 @@ class Printer {
   std::FILE* out_ = nullptr;
   bool pipe_ = false;
   pid_t child_ = -1;
+  std::chrono::steady_clock::time_point opened_{};
 };

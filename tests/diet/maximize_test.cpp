@@ -168,6 +168,16 @@ TEST_F(MaximizeScreenTest, LimitsSayLimitAndAFullDietNeedsNegativeServings) {
   EXPECT_EQ(TextAt(screen(), 16, 32, 28), " Daily limit -1.00 X 1 large");
 }
 
+// A goal of 0 gives no servings figure to reach it: never a negative "needs".
+TEST_F(MaximizeScreenTest, AGoalOfZeroSaysNoGoalInsteadOfServings) {
+  store.RdaTable(kVitaminC) = 0;
+  AddFood(store, "Orange juice", "1 cup", {{kCalories, 110}, {kVitaminC, 120}});
+  store.NutrientTotals[kVitaminC] = 300;
+  RunUntilKeysRunOut("9\r");
+  EXPECT_EQ(RowText(screen(), 16),
+            RowOf({{1, "10.000   Orange juice"}, {32, " No goal set, serving 1 cup"}}));
+}
+
 TEST_F(MaximizeScreenTest, NextBestOfEightIsEmptyAndHighlightsExit) {
   for (int i = 1; i <= 8; ++i)
     AddFood(store, "Fruit " + std::to_string(i), "1",

@@ -220,6 +220,20 @@ TEST_F(ReviewTest, APrinterFailingWhilePrintingStopsThePrintoutOnly) {
   EXPECT_FALSE(store.PrintReport);
 }
 
+// A print command that ends at once is told as soon as the list is shown: the analysis
+// is not offered.
+TEST_F(ReviewTest, APrintCommandThatEndedAtOnceIsToldBeforeTheAnalysisIsOffered) {
+  const int milk = AddFood(store, "Milk", "1 cup", {{kCalories, 150}});
+  store.TestDiet[milk] = 1;
+  Printer printer("|false");
+  backend.Type("yy");
+  ReviewDiet(store, con, printer, "Test diet of ");
+  EXPECT_EQ(RowText(screen(), 3), RowOf({{10, "The printer failed: printing stopped."}}));
+  EXPECT_EQ(RowText(screen(), 4), "");
+  EXPECT_EQ(backend.KeysLeft(), 1u);  // the second y: nothing asked for it
+  EXPECT_FALSE(store.PrintReport);
+}
+
 }  // namespace
 
 // A print command that fails after it started (it stops reading at once, or reads

@@ -11,7 +11,7 @@ cp "$E2E_DIR/JOE.flb" "$E2E_DIR/JOE.flb.before"
 head -c 132 /dev/zero > "$E2E_DIR/JOE"
 
 start JOE
-wait_for "JOE.FLB is damaged: its last 84 bytes are not a whole food;"
+wait_for "JOE.FLB is damaged: its last 84 bytes are not a whole food."
 wait_for "$((FOODS - 1)) foods were read.  The file was left as it is."
 keys Space
 wait_for "MAIN MENU"

@@ -201,7 +201,7 @@ wait_for "FILE UTILITIES"
 keys 3
 wait_for "BROKEN"
 keys Down Enter
-wait_for "BROKEN.STD is damaged: its last 10 bytes are not a whole food;"
+wait_for "BROKEN.STD is damaged: its last 10 bytes are not a whole food."
 wait_for "Only its description was read.  The file was left as it is."
 keys Space
 wait_for "Test diet retrieved successfully."

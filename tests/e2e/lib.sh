@@ -62,6 +62,42 @@ end_sample_notice() {
   expect_absent "I don't have a customized personal food library"
 }
 
+# Answers the goals questionnaire of a new person, from the choice of goals to the
+# smoking question: answer_questionnaire CHOICE AGE SEX WEIGHT ACTIVITY SMOKES [chart]
+# (a woman is neither pregnant nor nursing; "chart" looks at the height and weight chart
+# before the weight is typed). Typed text is sent as it stands, blanks included.
+answer_questionnaire() {
+  local choice=$1 age=$2 sex=$3 weight=$4 activity=$5 smokes=$6 chart=${7:-}
+  wait_for "Which goals shall I set for you?"
+  type_text "$choice"
+  wait_for "What is your age in years?"
+  type_text "$age"
+  keys Enter
+  wait_for "What is your sex (m or f)?"
+  type_text "$sex"
+  if [ "$sex" = f ]; then
+    wait_for "Are you pregnant? (y/n)"
+    type_text "n"
+    wait_for "Are you nursing? (y/n)"
+    type_text "n"
+  fi
+  if [ "$chart" = chart ]; then
+    wait_for "Enter '0' for height and weight information"
+    type_text "0"
+    keys Enter
+    wait_for "HEIGHT AND WEIGHT CHART"
+    keys q
+  fi
+  wait_for "what do you think you should weigh?"
+  type_text "$weight"
+  keys Enter
+  wait_for "rate your level of activity."
+  type_text "$activity"
+  keys Enter
+  wait_for "Do you smoke? (y/n)"
+  type_text "$smokes"
+}
+
 # Fails when the screen shows the text.
 expect_absent() {
   if screen_text | grep -qF -- "$1"; then fail "unexpected on screen: $1"; fi

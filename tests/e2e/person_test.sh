@@ -12,32 +12,9 @@ keys Space
 # The 1989 allowances, the second choice.
 wait_for "Which goals shall I set for you?"
 wait_for "2.  The 1989 Recommended Dietary Allowances"
-type_text "2"
-
-wait_for "What is your age in years?"
-type_text "30"
-keys Enter
-wait_for "What is your sex (m or f)?"
-type_text "f"
-wait_for "Are you pregnant? (y/n)"
-type_text "n"
-wait_for "Are you nursing? (y/n)"
-type_text "n"
-
-wait_for "Enter '0' for height and weight information"
-type_text "0"
-keys Enter
-wait_for "HEIGHT AND WEIGHT CHART"
-keys q
-wait_for "what do you think you should weigh?"
-type_text "132"
-keys Enter
-
-wait_for "rate your level of activity."
-type_text "  4  "
-keys Enter
-wait_for "Do you smoke? (y/n)"
-type_text "y"
+# A woman of 30 who looks at the chart, weighs 132, rates her activity 4 (typed with
+# blanks around it) and smokes.
+answer_questionnaire 2 30 f 132 "  4  " y chart
 
 wait_for "I don't have a customized personal food library"
 [ -f "$E2E_DIR/PatLee" ] || fail "no goals file PatLee"

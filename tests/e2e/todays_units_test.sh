@@ -24,24 +24,7 @@ start Ann Lee
 wait_for "I have no nutritional requirements file for you."
 keys Space
 wait_for "1.  Today's Dietary Reference Intakes"
-type_text "1"
-wait_for "What is your age in years?"
-type_text "40"
-keys Enter
-wait_for "What is your sex (m or f)?"
-type_text "f"
-wait_for "Are you pregnant? (y/n)"
-type_text "n"
-wait_for "Are you nursing? (y/n)"
-type_text "n"
-wait_for "what do you think you should weigh?"
-type_text "120"
-keys Enter
-wait_for "rate your level of activity."
-type_text "3"
-keys Enter
-wait_for "Do you smoke? (y/n)"
-type_text "n"
+answer_questionnaire 1 40 f 120 3 n
 wait_for "I don't have a customized personal food library"
 keys Space
 wait_for "MAIN MENU"

@@ -220,7 +220,7 @@ TEST_F(FileUtilitiesTest, ChangePantryToADamagedFileTakesItsWholeFoods) {
   ChangePantry(store, con, files);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_EQ(
-      WaitsShowing("OTHER.FLB is damaged: its last 174 bytes are not a whole food;"), 1);
+      WaitsShowing("OTHER.FLB is damaged: its last 174 bytes are not a whole food."), 1);
   EXPECT_EQ(store.FoodCount, 1);
   EXPECT_EQ(store.FoodName[1].str(), "Bread");
 }
@@ -473,15 +473,15 @@ TEST_F(FileUtilitiesTest, ADamagedDietRetrievesItsWholeRecordsAndSaysSo) {
        "Nothing was read from it.",
        {1, 0}},
       {20,
-       "LUNCH.STD is damaged: its 20 bytes are not a whole description;",
+       "LUNCH.STD is damaged: its 20 bytes are not a whole description.",
        "Nothing was read from it.  The file was left as it is.",
        {1, 0}},
       {52,
-       "LUNCH.STD is damaged: its last 20 bytes are not a whole food;",
+       "LUNCH.STD is damaged: its last 20 bytes are not a whole food.",
        "Only its description was read.  The file was left as it is.",
        {0, 0}},
       {95,
-       "LUNCH.STD is damaged: its last 31 bytes are not a whole food;",
+       "LUNCH.STD is damaged: its last 31 bytes are not a whole food.",
        "Its description and 1 food were read.  The file was left as it is.",
        {2, 0}},
   };

@@ -151,11 +151,11 @@ struct DamagedCase {
   const char* row11;
 };
 const DamagedCase kDamaged[] = {
-    {"last84", 3, 100, "JOE.FLB is damaged: its last 84 bytes are not a whole food;",
+    {"last84", 3, 100, "JOE.FLB is damaged: its last 84 bytes are not a whole food.",
      "2 foods were read.  The file was left as it is."},
-    {"oneByteOver", 1, -1, "JOE.FLB is damaged: its last 1 byte is not a whole food;",
+    {"oneByteOver", 1, -1, "JOE.FLB is damaged: its last 1 byte is not a whole food.",
      "1 food was read.  The file was left as it is."},
-    {"noWholeFood", 1, 84, "JOE.FLB is damaged: its 100 bytes are not a whole food;",
+    {"noWholeFood", 1, 84, "JOE.FLB is damaged: its 100 bytes are not a whole food.",
      "no food was read.  The file was left as it is."},
 };
 

@@ -110,7 +110,7 @@ TEST_F(UsdaSearchTest, ADamagedLibraryAfterAnUnsavedFoodLosesNothing) {
   Keys("1Skohlrabi\rA1\rQ\r QQ4n");
   FoodEditMenu(store, con, files);
   EXPECT_EQ(backend.KeysLeft(), 0u);
-  EXPECT_TRUE(Saw("BREADS.LIB is damaged: its last 84 bytes are not a whole food;", 10));
+  EXPECT_TRUE(Saw("BREADS.LIB is damaged: its last 84 bytes are not a whole food.", 10));
   EXPECT_TRUE(Saw("2 foods were read.  The file was left as it is.", 11));
   const ScreenMemory& s = LastListScreen();
   EXPECT_EQ(TextAt(s, 1, 4, 8), " 1 Bagel");

@@ -59,13 +59,25 @@ TEST(GoalsEditor, TodaysCalorieGoalSetsFatAndSaturatedFatNotCarbohydrates) {
 
 TEST(GoalsEditor, TypedGoalsAreTakenAsTypedButZeroIsNoChange) {
   NutrientRow goals = Goals({{1, 2000}, {3, 240}, {4, 66}, {9, 60}});
-  EXPECT_TRUE(TakeTypedGoal(goals, 9, -50, IntakeStandard::kRda1989));
-  EXPECT_EQ(goals[9], -50);
+  EXPECT_TRUE(TakeTypedGoal(goals, 9, 0.5, IntakeStandard::kRda1989));
+  EXPECT_EQ(goals[9], 0.5);
   EXPECT_TRUE(TakeTypedGoal(
       goals, 3, 300, IntakeStandard::kRda1989));  // carbohydrates alone: calories stay
   EXPECT_EQ(goals[1], 2000);
   EXPECT_FALSE(TakeTypedGoal(goals, 4, 0, IntakeStandard::kRda1989));
   EXPECT_EQ(goals[4], 66);
+}
+
+TEST(GoalsEditor, AGoalLiesBetweenZeroAndTheLargestTheColumnShows) {
+  const struct {
+    double value;
+    bool inRange;
+  } cases[] = {{0, true},     {0.01, true},   {99999.99, true}, {100000, false},
+               {1e25, false}, {-0.01, false}, {-50, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(GoalInRange(c.value), c.inRange);
+  }
 }
 
 class EditGoalsTest : public PersonTest {
@@ -143,10 +155,10 @@ TEST_F(EditGoalsTest, NineHundredCaloriesSetCarbohydratesAndFatAtOnce) {
 
 TEST_F(EditGoalsTest, TheMoveKeysChooseTheRowEdited) {
   Down(2);                    // carbohydrates
-  backend.Type("-50\r");      // taken as typed; on to fat
-  backend.Extended(kScanUp);  // carbohydrates
+  backend.Type("-50\r");      // refused: carbohydrates asked again
   backend.Extended(kScanUp);  // protein
   backend.Extended(kScanUp);  // calories
+  backend.Extended(kScanUp);  // stays on calories
   backend.Extended(kScanUp);  // stays on calories
   backend.Extended(kScanF1);  // ignored, as are the other extended keys
   backend.Extended(kScanF10);
@@ -166,7 +178,7 @@ TEST_F(EditGoalsTest, TheMoveKeysChooseTheRowEdited) {
 
   NutrientRow expected = before;
   expected[1] = 44;
-  expected[3] = 44 * 0.12;  // the calories overwrote the -50 typed before
+  expected[3] = 44 * 0.12;
   expected[4] = 7;
   expected[16] = 2500;
   EXPECT_EQ(store.NutrientMatrix[0], expected);
@@ -179,6 +191,40 @@ TEST_F(EditGoalsTest, TheMoveKeysChooseTheRowEdited) {
   SignIn(store, con, false);
   EXPECT_EQ(store.RdaTable(16), 3000);
   EXPECT_EQ(store.RdaTable(1), 44);
+}
+
+// A goal too large for its column, or a negative one, is refused on the bottom row; the
+// old goal stays and the same row is asked again.
+TEST_F(EditGoalsTest, AGoalOutOfRangeIsRefusedAndAskedAgain) {
+  for (const char* typed : {"1234567890123456789012345\r", "-50\r", "100000\r"}) {
+    SCOPED_TRACE(typed);
+    shown.clear();
+    Down(2);  // carbohydrates
+    backend.Type(typed);
+    backend.Extended(kScanPgDn);
+    EditGoals(store, con);
+    EXPECT_EQ(store.NutrientMatrix[0], before);
+    EXPECT_FALSE(store.ScratchFlag);
+    EXPECT_FALSE(ScreenWith("Save revised RDAs"));
+    auto refused = ScreenWith("Not taken");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(RowText(*refused, 25), "Not taken: a goal lies between 0 and 99999.99." +
+                                         std::string(23, ' ') + "PgDn leaves");
+    EXPECT_EQ(AttrAt(*refused, 25, 1), 0x70);
+    EXPECT_EQ(
+        RowText(*refused, 5),
+        "Carbohydrates   240.00 gm  <-- <ENTER> to accept, type new value to change");
+  }
+  // The largest goal is taken and fits its column.
+  Down(2);
+  backend.Type("99999.99\r");
+  backend.Extended(kScanPgDn);
+  backend.Type("n");
+  EditGoals(store, con);
+  EXPECT_EQ(store.RdaTable(3), 99999.99);
+  auto list = ScreenWith("RDA values");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(RowText(*list, 5), "Carbohydrates  99999.99 gm");
 }
 
 TEST_F(EditGoalsTest, TypingShowsWhatTheNewValueReplaces) {

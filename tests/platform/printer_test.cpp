@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,6 +128,30 @@ TEST_F(PrinterTest, CommandThatStopsReadingMakesWriteLineFailNotCrash) {
   for (int i = 0; i < 100000 && !failed; ++i) failed = !printer.WriteLine(line);
   EXPECT_TRUE(failed);
   printer.Close();
+}
+
+// A command that ended at once is seen to have stopped reading before the report ends,
+// so that no more is offered; a command still reading, and a file, are taking lines.
+TEST_F(PrinterTest, StillTakingTellsACommandThatStoppedReading) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* target;
+    milliseconds grace;  // the time a command that ends at once is given to be seen
+    bool taking;
+  };
+  for (const Case& c : {Case{"report.txt", milliseconds(0), true},
+                        Case{"|cat > piped.txt", milliseconds(0), true},
+                        Case{"|false", milliseconds(10000), false},
+                        Case{"|true", milliseconds(10000), false}}) {
+    SCOPED_TRACE(c.target);
+    Printer printer(c.target);
+    ASSERT_TRUE(printer.Open());
+    printer.WriteLine("one");  // may fail already when the command has ended
+    EXPECT_EQ(printer.StillTaking(c.grace), c.taking);
+    printer.Close();
+  }
+  Printer closed("report.txt");
+  EXPECT_FALSE(closed.StillTaking(milliseconds(0)));
 }
 
 // A command's status is all a printer like lp tells of a failure after it started, so
