@@ -15,9 +15,6 @@
 namespace {
 
 constexpr int kLastListRow = 20;
-// Long enough for a print command that ends at once to be seen ended, short enough not
-// to be felt before the next question.
-constexpr std::chrono::milliseconds kPrinterGrace{300};
 
 // The printout of one review. Every line goes through here, so that a printer failing at
 // any line stops the rest of the report, and Finish ends it, so that a printer that
@@ -39,7 +36,7 @@ class PrintJob {
   // A printer already known to fail (a command that ended at once) stops the printout
   // here, before more is offered.
   void Check() {
-    if (store_.PrintReport && !printer_.StillTaking(kPrinterGrace)) {
+    if (store_.PrintReport && !printer_.StillTaking()) {
       store_.PrintReport = false;
       failed_ = true;
     }

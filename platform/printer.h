@@ -11,10 +11,18 @@
 #include <string>
 #include <string_view>
 
+// Long enough for a print command that ends at once to be seen ended, short enough not
+// to be felt before the next question.
+inline constexpr std::chrono::milliseconds kPrinterEndGrace{300};
+
 class Printer {
  public:
   Printer();  // reads MENUTROVE_PRINTER
-  explicit Printer(std::string target) : target_(std::move(target)) {}
+  // endGrace: how long after Open a command that ends at once is waited for to be seen
+  // ended (a test on a loaded machine gives it more).
+  explicit Printer(std::string target,
+                   std::chrono::milliseconds endGrace = kPrinterEndGrace)
+      : target_(std::move(target)), endGrace_(endGrace) {}
   ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
@@ -32,6 +40,7 @@ class Printer {
   // seen only once it has ended, so this waits for that until `grace` has passed since
   // Open, never longer. A command that fails later is told by Close.
   bool StillTaking(std::chrono::milliseconds grace);
+  bool StillTaking() { return StillTaking(endGrace_); }
   // Ends the report: the file closed, or a command's input closed and the command
   // waited for. True when every line reached the printer: the close succeeded and the
   // command ended with status 0. Without an open report it does nothing and is true.
@@ -46,4 +55,5 @@ class Printer {
   bool pipe_ = false;
   pid_t child_ = -1;
   std::chrono::steady_clock::time_point opened_{};
+  std::chrono::milliseconds endGrace_ = kPrinterEndGrace;
 };

@@ -225,7 +225,7 @@ TEST_F(ReviewTest, APrinterFailingWhilePrintingStopsThePrintoutOnly) {
 TEST_F(ReviewTest, APrintCommandThatEndedAtOnceIsToldBeforeTheAnalysisIsOffered) {
   const int milk = AddFood(store, "Milk", "1 cup", {{kCalories, 150}});
   store.TestDiet[milk] = 1;
-  Printer printer("|false");
+  Printer printer("|false", std::chrono::seconds(10));  // time to be seen ended
   backend.Type("yy");
   ReviewDiet(store, con, printer, "Test diet of ");
   EXPECT_EQ(RowText(screen(), 3), RowOf({{10, "The printer failed: printing stopped."}}));
