@@ -59,7 +59,7 @@ class PrintJob {
 
 void ListFood(Store& store, Console& con, PrintJob& job, int food, double servings,
               int style) {
-  PauseIfPageFull(store, con);
+  PauseIfPageFull(con);
   SetTextStyle(con, style);
   WriteInRow(con,
              ReviewScreenLine(servings, store.ServingText[food], store.FoodName[food]));
@@ -71,7 +71,7 @@ void ListFood(Store& store, Console& con, PrintJob& job, int food, double servin
 
 // Under the print question: the person asked for paper and gets none, which must not
 // pass unseen. One key, then the list as usual.
-void ReportPrinterNotReady(Store& store, Console& con) {
+void ReportPrinterNotReady(Console& con) {
   con.GotoXY(10, 12);
   con.Write("Printer not ready: nothing was printed.");
   con.GotoXY(10, 14);
@@ -106,7 +106,7 @@ void ReportPrinterFailure(Console& con) {
 
 }  // namespace
 
-void PauseIfPageFull(Store& store, Console& con) {
+void PauseIfPageFull(Console& con) {
   if (con.WhereY() <= kLastListRow) return;
   WriteAt(con, "Press key to see remainder of diet.", 25, 1, kStyleReverse);
   WaitForAnyKey(con);
@@ -119,7 +119,7 @@ void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view t
   // The printer is asked only after a yes; one that will not open counts as not ready.
   const bool printWanted = store.LastKey != 'N';
   store.PrintReport = printWanted && printer.Ready() && printer.Open();
-  if (printWanted && !store.PrintReport) ReportPrinterNotReady(store, con);
+  if (printWanted && !store.PrintReport) ReportPrinterNotReady(con);
   PrintJob job(store, printer);
   store.RunningTotal = 0;
   con.ClearScreen();

@@ -18,4 +18,4 @@ void ReviewDiet(Store& store, Console& con, Printer& printer, std::string_view t
 
 // With the cursor below row 20: "Press key to see remainder of diet." on row 25, one key,
 // and a cleared screen, so that each screen holds at most 20 food lines.
-void PauseIfPageFull(Store& store, Console& con);
+void PauseIfPageFull(Console& con);

@@ -72,7 +72,7 @@ char ReadSubmenuChoice(Store& store, Console& con) {
 void EditFromLibraries(Store& store, Console& con, FileList& files, EditorState& editor) {
   LibraryPicks picks(files);
   do {
-    if (!picks.Next(store, con, editor)) continue;
+    if (!picks.Next(con, editor)) continue;
     int choice = kPickAdd;
     do {
       ShowLibraryList(store, con, editor, LibraryListMode::kWhole);

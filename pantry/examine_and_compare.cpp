@@ -218,7 +218,7 @@ void CompareFoods(Store& store, Console& con, FileList& files, EditorState& edit
   LibraryPicks picks(files);
   do {
     const bool compared =
-        picks.Next(store, con, editor) && ChooseComparisonFoods(store, con, editor);
+        picks.Next(con, editor) && ChooseComparisonFoods(store, con, editor);
     CursorOff(con);
     if (compared) return;
   } while (!picks.Done());

@@ -45,7 +45,7 @@ void AskAmount(Store& store, Console& con, EditorState& editor) {
   editor.WorkAmounts[editor.WorkCount] = ParseAmount(store.InputLine, store.ValErrorPos);
 }
 
-void ShowIngredients(Store& store, Console& con, const EditorState& editor) {
+void ShowIngredients(Console& con, const EditorState& editor) {
   con.ClearScreen();
   TabTo(con, 6);
   con.WriteLn("CUMULATIVE INGREDIENTS");
@@ -83,7 +83,7 @@ void ChooseIngredients(Store& store, Console& con, EditorState& editor) {
     ++editor.WorkCount;
     editor.WorkRecords[editor.WorkCount] = *food;
     AskAmount(store, con, editor);
-    ShowIngredients(store, con, editor);
+    ShowIngredients(con, editor);
   }
 }
 
@@ -178,7 +178,7 @@ void MakeNewFood(Store& store, Console& con, FileList& files, EditorState& edito
   editor.WorkCount = 0;
   LibraryPicks picks(files);
   do {
-    if (picks.Next(store, con, editor)) ChooseIngredients(store, con, editor);
+    if (picks.Next(con, editor)) ChooseIngredients(store, con, editor);
   } while (!picks.Done());
   if (editor.WorkCount < 1) return;
 

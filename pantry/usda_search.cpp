@@ -18,8 +18,7 @@ constexpr int kWordsColumn = 5;
 constexpr int kMessageColumn = 10;
 
 // A framed message from row 10, until a key.
-void ShowSearchMessage(Store& store, Console& con,
-                       const std::vector<std::string>& lines) {
+void ShowSearchMessage(Console& con, const std::vector<std::string>& lines) {
   con.ClearScreen();
   con.GotoXY(kMessageColumn, 10);
   for (const std::string& line : lines) {
@@ -60,13 +59,13 @@ void FillSearchLibrary(const FoodIndex& index, const std::vector<int>& found,
     library.Entries[k] = index.Foods[found[k - 1]].Record;
 }
 
-bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
+bool SearchUsdaTable(Console& con, EditorState& editor) {
   const std::optional<std::string> words = AskWords(con);
   if (!words) return false;
   if (!editor.UsdaTable) {
     FoodTableLoad load = LoadFoodTable();
     if (!load.Index) {
-      ShowSearchMessage(store, con, {"The USDA table cannot be searched:", load.Problem});
+      ShowSearchMessage(con, {"The USDA table cannot be searched:", load.Problem});
       return false;
     }
     editor.UsdaTable = std::move(load.Index);
@@ -74,7 +73,7 @@ bool SearchUsdaTable(Store& store, Console& con, EditorState& editor) {
   const FoodIndex& table = *editor.UsdaTable;
   const FoodSearch found = SearchFoods(table, *words);
   if (found.Foods.empty()) {
-    ShowSearchMessage(store, con, {"No food of the USDA table matches: " + *words});
+    ShowSearchMessage(con, {"No food of the USDA table matches: " + *words});
     return false;
   }
   FillSearchLibrary(table, found.Foods, editor.Library);
@@ -99,11 +98,11 @@ std::optional<FoodRecord> TakeChosenFood(Store& store, Console& con,
   return ToWorkingForm(chosen->Record);
 }
 
-bool LibraryPicks::Next(Store& store, Console& con, EditorState& editor) {
+bool LibraryPicks::Next(Console& con, EditorState& editor) {
   if (!searched_) ++files_.Cursor;
   PickFile(con, files_, "Edit Library List", UsdaSearchNote());
   searched_ = files_.SearchChosen;
-  if (searched_) return SearchUsdaTable(store, con, editor);
+  if (searched_) return SearchUsdaTable(con, editor);
   if (files_.QuitChosen()) return false;
   std::optional<InFile> file = InFile::Open(files_.Names[files_.Cursor].str() + ".lib");
   if (!file) return false;

@@ -33,7 +33,7 @@ class LibraryPicks {
   // One pick. True when editor.Library now holds foods to work with: the library chosen,
   // read from its file, or the matches of a search. False when "Quit" was chosen, the
   // library did not open, or the search was left or found nothing.
-  bool Next(Store& store, Console& con, EditorState& editor);
+  bool Next(Console& con, EditorState& editor);
   // "Quit" was the last pick.
   bool Done() const { return !searched_ && files_.QuitChosen(); }
 
@@ -46,7 +46,7 @@ class LibraryPicks {
 // at the first search of the run, the matches put into editor.Library and
 // editor.Results. No match, or a table that cannot be read, is said on a screen. True
 // when foods were found.
-bool SearchUsdaTable(Store& store, Console& con, EditorState& editor);
+bool SearchUsdaTable(Console& con, EditorState& editor);
 
 // The chosen entry's food as a working record: a library's as it stands; a search's at
 // the serving the person chooses (ChooseServing), nothing when Esc leaves that choice.

@@ -168,7 +168,9 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
     EXPECT_EQ(table[i].Measure, servings.chosen);
     ASSERT_LT(table[i].Measure, table[i].Measures.size());
     EXPECT_EQ(table[i].Record.Serving.str(), table[i].Measures[table[i].Measure].Serving);
-    if (shipped != library.end()) EXPECT_EQ(table[i].Measure, 0);
+    if (shipped != library.end()) {
+      EXPECT_EQ(table[i].Measure, 0);
+    }
   }
 }
 

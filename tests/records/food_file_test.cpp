@@ -51,8 +51,9 @@ TEST(FoodFile, TakesAtMostTheCapacityAndCountsTheRest) {
     EXPECT_TRUE(got.Whole);
     ASSERT_EQ(static_cast<int>(got.Foods.size()), c.taken);
     EXPECT_EQ(got.LeftOut, c.leftOut);
-    if (c.taken > 0)
+    if (c.taken > 0) {
       EXPECT_EQ(got.Foods.back().Name.str(), "Food " + std::to_string(c.taken));
+    }
   }
 }
 
