@@ -158,6 +158,8 @@ const DamagedCase kDamaged[] = {
     {"noWholeFood", 1, 84, "JOE.FLB is damaged: its 100 bytes are not a whole food.",
      "no food was read.  The file was left as it is."},
 };
+// So that a test's name shows the case, not its bytes.
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public PantryFilesTest,
                         public ::testing::WithParamInterface<DamagedCase> {
