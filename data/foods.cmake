@@ -23,12 +23,14 @@ endforeach()
 # program reads it on the first search, never at start-up.
 file(GLOB usda_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/usda-sr26/*.txt)
 file(GLOB library_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*-library.csv)
+# Names chosen by hand where the naming rules cannot tell foods apart in 25 characters.
+file(GLOB chosen_names CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/usda-sr26-chosen-names/*.txt)
 set(food_table ${MENUTROVE_BUILD_DATA_DIR}/usdasr26.tbl)
 add_custom_command(OUTPUT ${food_table}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MENUTROVE_BUILD_DATA_DIR}
   COMMAND $<TARGET_FILE:menutrove-foods> table ${CMAKE_CURRENT_SOURCE_DIR}/src/usda-sr26
-          ${food_table} ${library_sources}
-  DEPENDS menutrove-foods ${usda_files} ${library_sources}
+          ${food_table} ${library_sources} ${chosen_names}
+  DEPENDS menutrove-foods ${usda_files} ${library_sources} ${chosen_names}
   COMMENT "Building the food table ${food_table}"
   VERBATIM)
 list(APPEND food_files ${food_table})

@@ -54,9 +54,12 @@ constexpr const char* kUsage =
     "  build SOURCE FOODFILE        a food file from a source CSV\n"
     "  find WORDS...                the foods of the USDA table that the program's\n"
     "                               search finds, best first\n"
-    "  table USDADIR TABLEFILE [LIBRARY.csv...]\n"
+    "  table USDADIR TABLEFILE [LIBRARY.csv|NAMES.txt...]\n"
     "                               the food table of every food of the USDA files,\n"
-    "                               with the libraries' records for their foods\n"
+    "                               with the libraries' records for their foods and\n"
+    "                               the names chosen in NAMES.txt (NDB, tab, name)\n"
+    "  list-table TABLEFILE         each food of a food table: NDB number, name,\n"
+    "                               serving and USDA description, a tab between\n"
     "  --help, --version            this text, the tool's version\n";
 
 std::span<const uint8_t> AsBytes(const std::string& bytes) {
@@ -257,6 +260,20 @@ void Build(const std::vector<std::string>& args) {
   WriteFoods(args[1], FoodsOf(args[0], std::move(*source)));
 }
 
+void ListTable(const std::vector<std::string>& args) {
+  const std::string bytes = ReadWholeFile(args[0]);
+  const FoodTableRead read = DecodeFoodTable(AsBytes(bytes));
+  if (read.Fault != FoodTableFault::kNone) Fail(args[0] + ": not a whole food table");
+  std::string out;
+  for (const TableFood& food : read.Foods) {
+    std::string ndb = std::to_string(food.Ndb);
+    ndb.insert(0, ndb.size() < 5 ? 5 - ndb.size() : 0, '0');
+    out += ndb + "\t" + food.Record.Name.str() + "\t" + food.Record.Serving.str() + "\t" +
+           food.Description + "\n";
+  }
+  Print(out);
+}
+
 void Find(const std::vector<std::string>& args) {
   if (FindFoods(args, std::cout, std::cerr) != 0) throw Failure{};
 }
@@ -278,6 +295,7 @@ constexpr Command kCommands[] = {
     {"build", 2, 2, Build},
     {"find", 1, SIZE_MAX, Find},
     {"table", 2, SIZE_MAX, MakeTable},
+    {"list-table", 1, 1, ListTable},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "records/food_table.h"
+#include "tools/tables/chosen_names.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_sources.h"
 #include "tools/tables/usda_table.h"
@@ -32,11 +33,23 @@ void MakeTable(const std::vector<std::string>& args) {
     Fail(dir + fault->file, fault->error);
 
   std::vector<UsdaFood> libraryFoods;
+  std::vector<ChosenName> chosen;
+  std::vector<std::string> chosenFiles;  // of each chosen name
   for (size_t k = 2; k < args.size(); ++k) {
-    const auto foods = ReadSourceCsv(ReadWholeFile(args[k]), error);
+    const std::string text = ReadWholeFile(args[k]);
+    if (args[k].ends_with(".txt")) {
+      const auto names = ReadChosenNames(text, error);
+      if (!names) Fail(args[k], error);
+      chosen.insert(chosen.end(), names->begin(), names->end());
+      chosenFiles.resize(chosen.size(), args[k]);
+      continue;
+    }
+    const auto foods = ReadSourceCsv(text, error);
     if (!foods) Fail(args[k], error);
     libraryFoods.insert(libraryFoods.end(), foods->begin(), foods->end());
   }
+  if (const auto fault = ChosenNamesFault(chosen, *descriptions, libraryFoods))
+    Fail(chosenFiles[fault->index], {chosen[fault->index].line, fault->message});
   NdbSet wanted;
   for (const UsdaDescription& food : *descriptions) wanted.insert(food.ndb);
   std::istringstream abbrevRows(abbrevText);
@@ -45,7 +58,7 @@ void MakeTable(const std::vector<std::string>& args) {
 
   std::string why;
   const auto foods =
-      TableFoods(*descriptions, *groups, *measures, *rows, libraryFoods, why);
+      TableFoods(*descriptions, *groups, *measures, *rows, libraryFoods, chosen, why);
   if (!foods) Fail(why);
   const FoodTableBytes table = EncodeFoodTable(*foods);
   if (table.Fault != FoodTableFault::kNone) Fail(args[1] + ": a food cannot be stored");

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Sources that agree: every food has its group and its row, so the table is made.
   std::string why;
-  const auto foods = TableFoods(*descriptions, *groups, *measures, *rows, {}, why);
+  const auto foods = TableFoods(*descriptions, *groups, *measures, *rows, {}, {}, why);
   Check(foods.has_value() && foods->size() == descriptions->size());
   std::set<std::string> names;
   for (const TableFood& food : *foods) {

@@ -10,16 +10,6 @@
 
 namespace {
 
-// What tells one name from another: its letters and signs without regard to case,
-// blanks and commas ("Chicken thigh, rstd" is "Chicken, thigh, rstd").
-std::string NameKey(const std::string& name) {
-  std::string key;
-  for (char c : Lower(name)) {
-    if (c != ' ' && c != ',') key += c;
-  }
-  return key;
-}
-
 // A food as it is being named: the parts it must keep (in the order they were found
 // to tell it apart), how far its words may be shortened, and whether it may do without
 // the part that says what kind of food it is.
@@ -32,7 +22,7 @@ struct Naming {
   std::vector<int> required;
   std::vector<int> all;  // every part but the head, in order
   bool mayDropFirst = false;
-  int level = 0;  // 0 as written; 1 compact words; 2 and no blank after a comma
+  int level = 0;  // 0 as written; 1 compact words (kMostCompact)
   bool fixed = false;
   bool numbered = false;  // named with a number, which tells it from its likes
   std::string name;
@@ -41,6 +31,10 @@ struct Naming {
 };
 
 constexpr int kAll = 1000;
+
+// The most compact level: compact words. A blank always follows a comma, as in the
+// libraries' names, so that the table has one style.
+constexpr int kMostCompact = 1;
 
 // The first `count` words of a part, without a word left hanging at the end ("with
 // lauric acid oil" has none of one word).
@@ -205,15 +199,9 @@ std::string Render(const Naming& food, const std::vector<int>& chosen, int level
   }
   for (size_t k = text.empty() ? 0 : 1; k < food.parts.size(); ++k) {
     if (!written[k] || k == joined) continue;
-    // The servings question reads ", str" as strained: that blank stays.
-    if (!text.empty()) text += level >= 2 && food.parts[k].text != "str" ? "," : ", ";
+    if (!text.empty()) text += ", ";
     const bool shortened = compact && (plain.empty() || !plain[k]);
-    std::string words =
-        FirstWords(shortened ? food.parts[k].compact : food.parts[k].text, chosen[k]);
-    // No blank after a comma, nor after "w/": "Soup,crm chicken,w/milk".
-    for (size_t at = 0; level >= 2 && (at = words.find("w/ ", at)) != std::string::npos;)
-      words.erase(at + 2, 1);
-    text += words;
+    text += FirstWords(shortened ? food.parts[k].compact : food.parts[k].text, chosen[k]);
   }
   return text;
 }
@@ -312,7 +300,7 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     }
     // A name without such a part says the other kind of food (SaysTheOtherKind): it goes
     // before what the food is when both do not fit, in the most compact words.
-    if (!fits && grow > 0 && food.level >= 2 && SaysTheOtherKind(food, food.parts[k])) {
+    if (!fits && grow > 0 && food.level >= kMostCompact && SaysTheOtherKind(food, food.parts[k])) {
       chosen[k] = kAll;
       const int identity = chosen[grow];
       chosen[grow] = 0;
@@ -617,7 +605,7 @@ std::optional<Naming> ProperName(size_t self, const Naming& start,
     if (!grew) break;
     Naming fullest;
     for (bool mayDropFirst : {false, true}) {
-      for (int level = 0; level <= 2; ++level) {
+      for (int level = 0; level <= kMostCompact; ++level) {
         Naming candidate = start;
         candidate.kept = kept;
         candidate.level = level;
@@ -628,7 +616,7 @@ std::optional<Naming> ProperName(size_t self, const Naming& start,
             !taken.contains(NameKey(candidate.name))) {
           return candidate;
         }
-        if (!mayDropFirst && level == 2) fullest = candidate;
+        if (!mayDropFirst && level == kMostCompact) fullest = candidate;
       }
     }
     current = std::move(fullest);
@@ -709,7 +697,7 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
       cutTo[k] = count;
   }
   Naming food = start;
-  food.level = 2;
+  food.level = kMostCompact;
   std::optional<std::string> best;  // the name that fits the fewest other foods
   size_t bestFits = 0;
   int weighed = 0;
@@ -759,6 +747,14 @@ std::optional<std::string> FreeName(size_t self, const Naming& start,
 
 }  // namespace
 
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (char c : Lower(name)) {
+    if (c != ' ' && c != ',') key += c;
+  }
+  return key;
+}
+
 std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
   std::map<std::string, int> firstParts;
   for (const NameRequest& food : foods) ++firstParts[FirstPartOf(food.description)];
@@ -793,24 +789,24 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
         if (n.parts[k].essential) n.required.push_back(k);
         n.all.push_back(k);
       }
-      for (n.level = 0; n.level <= 2; ++n.level) {
+      for (n.level = 0; n.level <= kMostCompact; ++n.level) {
         Build(n);
         if (KeepsRequired(n, n.chosen)) break;
       }
       // Where the essential parts do not all fit, those that every food of the head has
       // give way first.
-      if (n.level > 2) {
+      if (n.level > kMostCompact) {
         std::erase_if(n.required, [&](int k) { return sharedByHead(i, n.parts[k]); });
-        for (n.level = 0; n.level <= 2; ++n.level) {
+        for (n.level = 0; n.level <= kMostCompact; ++n.level) {
           Build(n);
           if (KeepsRequired(n, n.chosen)) break;
         }
       }
-      n.level = std::min(n.level, 2);
+      n.level = std::min(n.level, kMostCompact);
       // What the food is, cut short or left out ("sweet" of "sweet and sour"), is
       // written whole where compact words let it and the name loses no other part.
       if (const int what = Identity(n); what > 0 && n.chosen[what] != kAll) {
-        for (Naming wider = n; wider.level < 2;) {
+        for (Naming wider = n; wider.level < kMostCompact;) {
           ++wider.level;
           Build(wider);
           bool keepsAll = wider.chosen[what] == kAll;
@@ -855,7 +851,7 @@ std::vector<std::string> TableNames(const std::vector<NameRequest>& foods) {
     } else {
       // At the most compact level, the essential parts first.
       Naming& n = namings[i];
-      n.level = 2;
+      n.level = kMostCompact;
       n.numbered = true;
       for (int number = 2; names[i].empty() || taken.contains(NameKey(names[i]));
            ++number) {

@@ -35,3 +35,7 @@ struct NameRequest {
 // alone takes a name no food has of its most telling parts, and only then a number
 // (" #2", " #3") in the order given.
 std::vector<std::string> TableNames(const std::vector<NameRequest>& foods);
+
+// What tells one name from another: its letters and signs without regard to case,
+// blanks and commas ("Chicken thigh, rstd" is "Chicken, thigh, rstd").
+std::string NameKey(const std::string& name);

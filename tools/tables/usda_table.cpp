@@ -30,13 +30,17 @@ TableServings ServingsOfFood(const std::string& ndb, const FoodMeasures& measure
 
 std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& descriptions,
                                  const FoodMeasures& measures, const AbbrevTable& rows,
-                                 const std::vector<UsdaFood>& libraryFoods) {
+                                 const std::vector<UsdaFood>& libraryFoods,
+                                 const std::vector<ChosenName>& chosen) {
   const auto library = ByNumber(libraryFoods);
+  std::map<std::string, std::string> fixed;
+  for (const ChosenName& c : chosen) fixed.emplace(c.ndb, c.name);
+  for (const UsdaFood& food : libraryFoods) fixed[food.ndb] = food.name;
   std::vector<NameRequest> requests;
   for (const UsdaDescription& food : descriptions) {
-    const auto shipped = library.find(food.ndb);
-    requests.push_back({food.ndb, food.longDescription,
-                        shipped == library.end() ? "" : shipped->second->name});
+    const auto name = fixed.find(food.ndb);
+    requests.push_back(
+        {food.ndb, food.longDescription, name == fixed.end() ? "" : name->second});
   }
   const std::vector<std::string> names = TableNames(requests);
   std::vector<UsdaFood> picks;
@@ -62,7 +66,8 @@ std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& description
 std::optional<std::vector<TableFood>> TableFoods(
     const std::vector<UsdaDescription>& descriptions, const FoodGroups& groups,
     const FoodMeasures& measures, const AbbrevTable& rows,
-    const std::vector<UsdaFood>& libraryFoods, std::string& error) {
+    const std::vector<UsdaFood>& libraryFoods, const std::vector<ChosenName>& chosen,
+    std::string& error) {
   std::map<std::string, const UsdaFood*> library;
   for (const UsdaFood& food : libraryFoods) {
     const auto [at, fresh] = library.emplace(food.ndb, &food);
@@ -80,7 +85,7 @@ std::optional<std::vector<TableFood>> TableFoods(
     }
   }
   const std::vector<UsdaFood> picks =
-      TablePicks(descriptions, measures, rows, libraryFoods);
+      TablePicks(descriptions, measures, rows, libraryFoods, chosen);
   std::vector<TableFood> foods;
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const UsdaDescription& description = descriptions[i];

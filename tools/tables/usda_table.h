@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/food_table.h"
+#include "tools/tables/chosen_names.h"
 #include "tools/tables/csv_text.h"
 #include "tools/tables/usda_abbrev.h"
 #include "tools/tables/usda_descriptions.h"
@@ -18,10 +19,12 @@
 
 // The pick `make` is given for each food, in the descriptions' order: NDB number,
 // name, serving, grams and (by the food group) origin. A library food's pick is its
-// library row.
+// library row; a food with a chosen name (ChosenNamesFault found nothing wrong) has
+// that name, and the others are named around both.
 std::vector<UsdaFood> TablePicks(const std::vector<UsdaDescription>& descriptions,
                                  const FoodMeasures& measures, const AbbrevTable& rows,
-                                 const std::vector<UsdaFood>& libraryFoods);
+                                 const std::vector<UsdaFood>& libraryFoods,
+                                 const std::vector<ChosenName>& chosen);
 
 // The servings a food of the table offers, by its measures and its calories per 100 g
 // (Energ_Kcal of its row; 0 without one). A library food's own serving comes first.
@@ -34,4 +37,5 @@ TableServings ServingsOfFood(const std::string& ndb, const FoodMeasures& measure
 std::optional<std::vector<TableFood>> TableFoods(
     const std::vector<UsdaDescription>& descriptions, const FoodGroups& groups,
     const FoodMeasures& measures, const AbbrevTable& rows,
-    const std::vector<UsdaFood>& libraryFoods, std::string& error);
+    const std::vector<UsdaFood>& libraryFoods, const std::vector<ChosenName>& chosen,
+    std::string& error);
