@@ -22,9 +22,11 @@ std::string NameFault(std::string_view name) {
   if (name.size() > kNameCapacity)
     return "the name has " + std::to_string(name.size()) + " characters, more than 25";
   for (char c : name) {
-    if (c < ' ' || c > '~') return "the name holds a byte that is not a printable character";
+    if (c < ' ' || c > '~')
+      return "the name holds a byte that is not a printable character";
   }
-  if (name.front() == ' ' || name.back() == ' ') return "the name begins or ends in a blank";
+  if (name.front() == ' ' || name.back() == ' ')
+    return "the name begins or ends in a blank";
   for (size_t at = name.find(','); at != std::string_view::npos;
        at = name.find(',', at + 1)) {
     if (at + 1 == name.size() || name[at + 1] != ' ')
@@ -87,8 +89,7 @@ std::optional<ChosenNameFault> ChosenNamesFault(
       return ChosenNameFault{i, "no food of the table is numbered " + c.ndb};
     if (library.contains(c.ndb))
       return ChosenNameFault{i, c.ndb + " is a library food, which keeps its name"};
-    if (!named.insert(c.ndb).second)
-      return ChosenNameFault{i, c.ndb + " is named twice"};
+    if (!named.insert(c.ndb).second) return ChosenNameFault{i, c.ndb + " is named twice"};
     const auto [owner, fresh] = names.emplace(NameKey(c.name), "food " + c.ndb);
     if (!fresh)
       return ChosenNameFault{i, "\"" + c.name + "\" is the name of " + owner->second};

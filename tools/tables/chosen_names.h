@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tools/tables/csv_text.h"
-#include "tools/tables/usda_descriptions.h"
 #include "tools/tables/usda_abbrev.h"
+#include "tools/tables/usda_descriptions.h"
 
 struct ChosenName {
   int line = 0;  // in its file

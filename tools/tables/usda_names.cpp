@@ -300,7 +300,8 @@ std::vector<int> Choose(const Naming& food, const std::vector<int>& order,
     }
     // A name without such a part says the other kind of food (SaysTheOtherKind): it goes
     // before what the food is when both do not fit, in the most compact words.
-    if (!fits && grow > 0 && food.level >= kMostCompact && SaysTheOtherKind(food, food.parts[k])) {
+    if (!fits && grow > 0 && food.level >= kMostCompact &&
+        SaysTheOtherKind(food, food.parts[k])) {
       chosen[k] = kAll;
       const int identity = chosen[grow];
       chosen[grow] = 0;
