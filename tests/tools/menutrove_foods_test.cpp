@@ -468,6 +468,37 @@ TEST_F(FoodsTool, MakesTheFoodTableWithTheLibrariesRecords) {
   EXPECT_FALSE(Exists("bad.tbl"));
 }
 
+// Names chosen by hand replace the rules' names, and list-table shows the table's foods;
+// a chosen name at fault is refused with its file and line.
+TEST_F(FoodsTool, TakesChosenNamesAndListsTheTable) {
+  PutUsdaFolder();
+  Put("picks.csv", "NDB_No,Name,Serving,Grams\n11124,Carrot,1 medium=61 g.,61\n");
+  ASSERT_EQ(Tool("extract usda/ABBREV.txt picks.csv veg-library.csv").code, 0);
+  Put("dairy.txt", "# Dairy\n\n01001\tButter, w/ salt\r\n");
+  Outcome run = Tool("table usda usdasr26.tbl veg-library.csv dairy.txt");
+  ASSERT_EQ(run.code, 0) << run.err;
+  run = Tool("list-table usdasr26.tbl");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "01001\tButter, w/ salt\t1 pat=5 g.\tButter, salted\n"
+            "11124\tCarrot\t1 medium=61 g.\tCarrots, raw\n");
+
+  Put("dairy.txt", "01001\tButter, w/ salt\n11124\tCarrots\n");
+  run = Tool("table usda bad.tbl veg-library.csv dairy.txt");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("dairy.txt:2: 11124 is a library food"), std::string::npos)
+      << run.err;
+  Put("dairy.txt", "01001\tButter,salted\n");
+  run = Tool("table usda bad.tbl dairy.txt");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("dairy.txt:1: a comma in the name has no blank after it"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(Exists("bad.tbl"));
+  Put("bad.tbl", "not a table");
+  EXPECT_EQ(Tool("list-table bad.tbl").code, 1);
+}
+
 // Sources cut short, empty, or that disagree would make a table of fewer foods or of
 // 100 g servings: each is refused with its file and line, and nothing is written.
 TEST_F(FoodsTool, TheTableRefusesSourcesCutShortEmptyOrDisagreeing) {

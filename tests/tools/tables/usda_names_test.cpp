@@ -58,8 +58,7 @@ TEST(TableNames, AFoodIsNamedFromItsLongDescription) {
       {"Salad dressing, italian dressing, commercial, regular", "Italian dr's'g"},
       // A maker's name, in capitals, goes after the food, and only to tell foods apart.
       {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "Cheerios"},
-      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared",
-       "Grillers Vegan, frz"},
+      {"MORNINGSTAR FARMS Grillers Vegan, frozen, unprepared", "Grillers Vegan, frz"},
       // The kind of baby food tells less than the food; strained is ", str".
       {"Babyfood, fruit, applesauce, strained", "Babyfood, applesauce, str"},
       {"Babyfood, dinner, macaroni and cheese, strained", "Babyfood, macaroni, str"},
@@ -180,8 +179,9 @@ TEST(TableNames, CutsOfMeatAreToldApartInShortWords) {
         "braised",
         "Beef, chuck, blade roast, separable lean and fat, trimmed to 1/8\" fat, prime, "
         "cooked, braised"},
-       {"Beef chuck, arm pot, brsd", "Beef, arm pot, ch, brsd", "Beef, arm pot, lean, brsd",
-        "Beef chuck, lean, braised", "Beef chuck, blade, brsd", "Beef, blade, lean, brsd",
+       {"Beef chuck, arm pot, brsd", "Beef, arm pot, ch, brsd",
+        "Beef, arm pot, lean, brsd", "Beef chuck, lean, braised",
+        "Beef chuck, blade, brsd", "Beef, blade, lean, brsd",
         "Beef, blade, prime, brsd"}},
       {{"Pork, fresh, loin, center rib (chops), bone-in, separable lean and fat, cooked, "
         "pan-fried",
