@@ -19,6 +19,7 @@
 #include "diet/abbreviations.h"
 #include "records/food_record.h"
 #include "tests/support/scratch_dir.h"
+#include "tools/tables/chosen_names.h"
 #include "tools/tables/food_csv.h"
 #include "tools/tables/usda_descriptions.h"
 #include "tools/tables/usda_measures.h"
@@ -71,6 +72,20 @@ std::map<std::string, UsdaFood> LibraryFoods() {
     }
   }
   return foods;
+}
+
+// The names chosen by hand in data/src/usda-sr26-chosen-names/, by NDB number.
+std::map<std::string, std::string> ChosenNames() {
+  std::map<std::string, std::string> names;
+  for (const auto& entry : fs::directory_iterator(
+           fs::path(MENUTROVE_SOURCE_DIR) / "data" / "src" / "usda-sr26-chosen-names")) {
+    TextError error;
+    const auto chosen = ReadChosenNames(FileBytes(entry.path()), error);
+    EXPECT_TRUE(chosen) << entry.path() << ":" << error.line << ": " << error.message;
+    for (const ChosenName& c : chosen.value_or(std::vector<ChosenName>{}))
+      names.emplace(c.ndb, c.name);
+  }
+  return names;
 }
 
 TEST(ShippedFoodTable, HoldsEveryFoodOfTheUsdaTableInItsOrder) {
@@ -148,11 +163,15 @@ TEST(ShippedFoodTable, NamesAndServingsAreTheRulesOwn) {
   std::ifstream abbrev(kUsda / "ABBREV.txt", std::ios::binary);
   const auto rows = ReadAbbrevRows(abbrev, wanted, error);
   ASSERT_TRUE(rows);
+  const auto chosen = ChosenNames();
   std::vector<NameRequest> requests;
   for (const UsdaDescription& food : descriptions) {
     const auto shipped = library.find(food.ndb);
+    const auto named = chosen.find(food.ndb);
     requests.push_back({food.ndb, food.longDescription,
-                        shipped == library.end() ? "" : shipped->second.name});
+                        shipped != library.end() ? shipped->second.name
+                        : named != chosen.end()  ? named->second
+                                                 : ""});
   }
   const auto names = TableNames(requests);
   const auto& table = Table();
@@ -336,7 +355,7 @@ TEST(ShippedFoodTable, ShippedFoodsAreTheirFilesOwnRecords) {
 // characters, and the servings question's abbreviations each once at most, as a word of
 // its own (it writes out only the first, and inside a word too), ", str" only for
 // strained.
-TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
+TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableOfOneStyleAndReadsOut) {
   const auto descriptions = Descriptions();
   const auto library = LibraryFoods();
   std::vector<NameRequest> alone, withLibraries;
@@ -347,14 +366,19 @@ TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
                              shipped == library.end() ? "" : shipped->second.name});
   }
   const std::regex strained(", str($|,| #)");
+  const std::regex oneStyle("([^,]|, )*");
   std::vector<std::pair<std::string, std::regex>> shortForms;
   for (const char* shortForm :
        {"frz", "ckd", "cnd", "rstd", "bkd", "jce", "brld", "crm", "dr's'g"}) {
     shortForms.emplace_back(shortForm,
                             std::string("(^|[^A-Za-z'])") + shortForm + "($|[^A-Za-z'])");
   }
-  for (const auto* requests : {&alone, &withLibraries}) {
-    const auto names = TableNames(*requests);
+  // The rules' names alone and beside the libraries', and the built table's, with the
+  // names chosen by hand.
+  std::vector<std::vector<std::string>> lists = {
+      TableNames(alone), TableNames(withLibraries), {}};
+  for (const TableFood& food : Table()) lists.back().push_back(food.Record.Name.str());
+  for (const auto& names : lists) {
     ASSERT_EQ(names.size(), descriptions.size());
     std::set<std::string> seen;
     for (const std::string& name : names) {
@@ -371,6 +395,8 @@ TEST(ShippedFoodTable, EveryNameIsUniqueShortPrintableAndReadsOut) {
           key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       }
       EXPECT_TRUE(seen.insert(key).second) << "a second food of this name";
+      // One style: a blank after every comma.
+      EXPECT_TRUE(std::regex_match(name, oneStyle)) << "a comma without a blank after it";
       for (const auto& [shortForm, word] : shortForms) {
         const size_t first = name.find(shortForm);
         if (first == std::string::npos) continue;
