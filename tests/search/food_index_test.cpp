@@ -415,10 +415,11 @@ struct Acceptable {
 };
 const Acceptable kEverydayAcceptable[] = {
     {"sausage", "^(Sausage|Pork sausage), (?!meatless)"},  // not the meatless one
-    {"pizza", "^Pizza, cheese topping"},                   // not pizza rolls
-    {"hamburger", "^Fast foods, hamburger"},               // not the bun
-    {"soy milk", "^Soymilk"},                              // not a non-soy imitation
-    {"bread", "^Bread, white"},                            // not multigrain
+    {"pizza",
+     "^(Fast Food, Pizza Chain, 14\" pizza|Pizza), cheese topping"},  // not rolls
+    {"hamburger", "^Fast foods, hamburger"},                          // not the bun
+    {"soy milk", "^Soymilk"},    // not a non-soy imitation
+    {"bread", "^Bread, white"},  // not multigrain
     {"strawberry", "^Strawberries, raw"},
     {"cherry", "^Cherries, sweet, raw"},
     {"potatoes", "^Potato, flesh and skin, raw"},
