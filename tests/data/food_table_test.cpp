@@ -224,7 +224,7 @@ TEST(ShippedFoodTable, NamesAreTheCheckedInList) {
 }
 
 // Names that once said something false or left out what tells the food from its
-// neighbours, as the built table has them now.
+// neighbours, as the built table has them now (by the rules, or chosen by hand).
 struct WrongName {
   const char* ndb;
   const char* was;   // the name it had
@@ -252,13 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrongName{"05172", "Turkey, whole, ckd", "Turkey, giblets, ckd"},
         // Meat only, beside the library's "Chicken thigh, rstd" (meat and skin): the
         // names differed by one comma.
-        WrongName{"05098", "Chicken, thigh, rstd", "Chicken thigh,w/o sk,rstd"},
+        WrongName{"05098", "Chicken, thigh, rstd", "Chicken thigh meat, rstd"},
         // "Ground Turkey, fat free, raw".
-        WrongName{"05662", "Ground Turkey, raw", "Ground Turkey,nonfat,raw"},
+        WrongName{"05662", "Ground Turkey, raw", "Grd turkey, fat free, raw"},
         // "Crackers, cheese, sandwich-type with peanut butter filling".
-        WrongName{"18215", "Crackers, cheese", "Cheese crackers,PB-filled"},
+        WrongName{"18215", "Crackers, cheese", "Crackers, cheese & peanut"},
         // "Chicken, broiler or fryers, breast, skinless, ...": "broiler" said nothing.
-        WrongName{"05062", "Chicken, broiler, raw", "Chicken, brst, raw"},
+        WrongName{"05062", "Chicken, broiler, raw", "Chicken brst, w/o sk, raw"},
         // "Apples, raw, without skin, cooked, microwave": raw and cooked at once.
         WrongName{"09006", "Apples,raw,ckd,microwave", "Apples, w/o sk, micro"},
         // "Candies, MARS SNACKFOOD US, SNICKERS Bar": the maker's "US" as the food.
@@ -270,41 +270,41 @@ INSTANTIATE_TEST_SUITE_P(
         // "Beef, bologna, reduced sodium".
         WrongName{"43384", "Beef, bologna", "Beef bologna, red. sod."},
         // "PREGO Pasta, Mini Meatball Italian Sauce": the sauce.
-        WrongName{"06228", "Mini Meatball Italian", "Mini Meatball Sauce"},
+        WrongName{"06228", "Mini Meatball Italian", "Prego mini meatball sauce"},
         // "Beef, chuck, mock tender steak, ..., separable lean only, ...": lean.
-        WrongName{"23084", "Beef,mock tender,0\",brsd", "Beef chuck, lean, braised"},
+        WrongName{"23084", "Beef,mock tender,0\",brsd", "Mock tender lean, brsd #2"},
         // "Yogurt, fruit variety, nonfat, fortified with vitamin D": the fruit.
-        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Yogurt,fruit,nonfat,vit D"},
-        // What the food is, once cut short or left out where compact words fit it whole.
-        WrongName{"43019", "Salad dr's'g, sweet", "Salad dr's'g,sweet & sour"},
-        WrongName{"04513", "Vegetable oil", "Veg oil, palm kernel"},
+        WrongName{"01218", "Yogurt, nonfat, vitamin D", "Fruit yogurt, skim, vit D"},
+        // What the food is, once cut short or left out.
+        WrongName{"43019", "Salad dr's'g, sweet", "Sweet & sour dr's'g"},
+        WrongName{"04513", "Vegetable oil", "Oil, palm kernel"},
         WrongName{"01043", "Cheese, pimento", "Cheese, process, pimento"},
         WrongName{"21243", "Classic Double", "Classic Double, w/ cheese"},
         WrongName{"07968", "Kielbasa, grilled", "Kielbasa, fully ckd, grld"},
         // A product's name too long loses the words that praise it before the food's.
-        WrongName{"28275", "Old Fashioned Cookies #4", "Gingersnaps Cookies"},
-        WrongName{"06434", "Old Fashioned Soup", "Veg Beef, Old Fashioned"},
-        WrongName{"21402", "Premium Grilled Sandwich", "Grilled Chicken Sandwich"},
-        // A drumstick with skin says so, in the shorter word it needs.
-        WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drumstk,w/sk,stwd"},
-        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drumstk,w/sk,ckd"},
-        // "meat and skin and giblets and neck": both, without a blank inside.
-        WrongName{"05004", "Chicken, rstd #2", "Chicken,w/sk,giblets,rstd"},
-        // Dehydrated, which needs the shorter word.
+        WrongName{"28275", "Old Fashioned Cookies #4", "Murray gingersnaps"},
+        WrongName{"06434", "Old Fashioned Soup", "Chunky veg beef"},
+        WrongName{"21402", "Premium Grilled Sandwich", "Premium grilled chicken"},
+        // A drumstick with skin says so.
+        WrongName{"05070", "Chicken drumstick,stwd #2", "Chicken drum, w/sk, stwd"},
+        WrongName{"05349", "Chicken, with skin, ckd", "Chicken drum, w/sk, ckd"},
+        // "meat and skin and giblets and neck": the giblets.
+        WrongName{"05004", "Chicken, rstd #2", "Chicken & giblets, rstd"},
+        // Dehydrated.
         WrongName{"09030", "Apricots, uncooked", "Dehyd apricots, uncooked"},
         // A frozen concentrate says so; undiluted says no more.
         WrongName{"09214", "Orange jce, undiluted", "Orange jce, frz conc"},
         WrongName{"11303", "Peas, frz, ckd, no salt", "Pod peas, frz, ckd"},
         // Every fruit salad is canned: the syrup is what tells them apart.
         WrongName{"09105", "Fruit salad, cnd #2", "Fruit salad, heavy syrup"},
-        WrongName{"19205", "Egg custards, dry mix #3", "Egg custards, w/ 2% milk"},
-        WrongName{"22991", "Steam Meal #3", "Steam Meal,Sesame Chicken"},
-        WrongName{"06333", "Cream of Broccoli Soup #2", "Cream of Broccoli, cond."},
-        WrongName{"22981", "Chicken Enchilada Sauce", "Chicken Enchilada"},
+        WrongName{"19205", "Egg custards, dry mix #3", "Egg custard, 2% milk"},
+        WrongName{"22991", "Steam Meal #3", "Kashi sesame chicken"},
+        WrongName{"06333", "Cream of Broccoli Soup #2", "Crm broccoli soup, cond."},
+        WrongName{"22981", "Chicken Enchilada Sauce", "Kashi chicken enchilada"},
         WrongName{"07907", "USDA Commodity, frz, raw", "Pork sausage, frz, raw"},
-        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd"},
+        WrongName{"09431", "USDA Commodity,pears,cnd", "Mixed fruit, cnd, drained"},
         // Sandwich crackers with cheese filling, never plain cheese crackers.
-        WrongName{"18927", "Crackers, cheese", "Cheese crackers, filled"}),
+        WrongName{"18927", "Crackers, cheese", "Cheese cracker, w/ cheese"}),
     [](const ::testing::TestParamInfo<WrongName>& info) {
       return std::string("ndb") + info.param.ndb;
     });
