@@ -393,12 +393,11 @@ const FirstResult kEverydayFirstResults[] = {
     {"beans", 11052},     // Beans, snap, green, raw
     {"yogurt", 1116},     // Yogurt, plain, whole milk, 8 grams protein per 8 ounce
     {"honey", 19296},     // Honey
-    {"ham",
-     10136},  // Pork, cured, ham, boneless, regular (approximately 11% fat), roasted
-    {"turkey", 5167},        // Turkey, whole, meat only, raw
-    {"onion", 11282},        // Onions, raw
-    {"corn", 11167},         // Corn, sweet, yellow, raw
-    {"grapes", 9131},        // Grapes, american type (slip skin), raw
+    {"ham", 10182},       // Pork, cured, ham, boneless, extra lean and regular, unheated
+    {"turkey", 5167},     // Turkey, whole, meat only, raw
+    {"onion", 11282},     // Onions, raw
+    {"corn", 11167},      // Corn, sweet, yellow, raw
+    {"grapes", 9131},     // Grapes, american type (slip skin), raw
     {"strawberries", 9316},  // Strawberries, raw
     {"avocado", 9037},       // Avocados, raw, all commercial varieties
     {"ice cream", 19095},    // Ice creams, vanilla
