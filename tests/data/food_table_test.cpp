@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "PREGO Pasta, Mini Meatball Italian Sauce": the sauce.
         WrongName{"06228", "Mini Meatball Italian", "Prego mini meatball sauce"},
         // "Beef, chuck, mock tender steak, ..., separable lean only, ...": lean.
-        WrongName{"23084", "Beef,mock tender,0\",brsd", "Mock tender lean, brsd #2"},
+        WrongName{"23084", "Beef,mock tender,0\",brsd", "Lean mock tender, brsd #2"},
         // "Yogurt, fruit variety, nonfat, fortified with vitamin D": the fruit.
         WrongName{"01218", "Yogurt, nonfat, vitamin D", "Fruit yogurt, skim, vit D"},
         // What the food is, once cut short or left out.
