@@ -99,10 +99,5 @@ screen_text | grep -qE "^Vitamin A  *µg RAE  *$RAE " || fail "the list does not
 screen_text | grep -qE "^Folacin  *µg DFE  *$DFE " || fail "the list does not show $DFE µg DFE"
 screen_text | grep -qE "^Sodium .*a limit: stay below" || fail "sodium is not said to be a limit"
 expect_absent "≈"
-keys q
-wait_for "MAIN MENU"
-keys q
-wait_for "Do you want to save your test diet?"
-keys n
-confirm_quit
+quit_without_saving_diet
 echo "todays_units: ok"

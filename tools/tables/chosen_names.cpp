@@ -40,32 +40,27 @@ std::string NameFault(std::string_view name) {
 std::optional<std::vector<ChosenName>> ReadChosenNames(std::string_view text,
                                                        TextError& error) {
   std::vector<ChosenName> names;
-  int line = 0;
-  for (size_t begin = 0; begin < text.size();) {
-    size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(begin, end - begin);
-    begin = end + 1;
-    ++line;
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-    if (row.empty() || row.front() == '#') continue;
+  const bool read = ForEachLine(text, [&](std::string_view row, int line) {
+    if (row.empty() || row.front() == '#') return true;
     const size_t tab = row.find('\t');
     if (tab == std::string_view::npos) {
       error = {line, "a line without a tab between the NDB number and the name"};
-      return std::nullopt;
+      return false;
     }
     const std::string_view ndb = row.substr(0, tab);
     const std::string_view name = row.substr(tab + 1);
     if (!IsNdb(ndb)) {
       error = {line, "the NDB number is not five digits"};
-      return std::nullopt;
+      return false;
     }
     if (const std::string fault = NameFault(name); !fault.empty()) {
       error = {line, fault};
-      return std::nullopt;
+      return false;
     }
     names.push_back({line, std::string(ndb), std::string(name)});
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return names;
 }
 

@@ -57,6 +57,20 @@ std::string Render(double value, int precision) {
 
 }  // namespace
 
+bool ForEachLine(std::string_view text,
+                 const std::function<bool(std::string_view, int)>& line) {
+  int number = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view content = text.substr(start, end - start);
+    if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+    start = end + 1;
+    if (!line(content, ++number)) return false;
+  }
+  return true;
+}
+
 std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text, TextError& error) {
   std::vector<CsvRow> rows;
   size_t i = 0;

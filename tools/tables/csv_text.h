@@ -26,6 +26,11 @@ struct CsvRow {
 // quoted field is not closed or a closing quote is followed by anything but a comma.
 std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text, TextError& error);
 
+// Calls `line` with each line of a text (its LF, and a CR before it, taken off; empty
+// lines too) and the line's number from 1; stops and gives false as soon as `line` does.
+bool ForEachLine(std::string_view text,
+                 const std::function<bool(std::string_view, int)>& line);
+
 // One field as CSV writes it: quoted when it holds a comma, a quote, a line end, blanks
 // at either end or a leading "#".
 std::string CsvField(std::string_view text);

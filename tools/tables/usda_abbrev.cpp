@@ -97,18 +97,9 @@ std::optional<std::string> FigureFault(std::string_view name, std::string_view f
 bool ForEachUsdaLine(
     std::string_view text,
     const std::function<bool(const std::vector<std::string>&, int)>& row) {
-  int line = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view content = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (content.empty() || content == "\r") continue;
-    if (!row(SplitUsdaLine(content), line)) return false;
-  }
-  return true;
+  return ForEachLine(text, [&](std::string_view content, int line) {
+    return content.empty() || row(SplitUsdaLine(content), line);
+  });
 }
 
 std::optional<std::vector<std::string>> SplitAbbrevLine(std::string_view line) {

@@ -18,15 +18,11 @@ constexpr char kAbbrevFile[] = "ABBREV.txt";
 std::optional<TextError> UnwholeText(std::string_view text) {
   int lines = 0;
   int last = 0;  // the last line that holds anything
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    ++lines;
-    const std::string_view content = text.substr(start, end - start);
-    if (!content.empty() && content != "\r") last = lines;
-    start = end + 1;
-  }
+  ForEachLine(text, [&](std::string_view content, int line) {
+    lines = line;
+    if (!content.empty()) last = line;
+    return true;
+  });
   if (last == 0) return TextError{1, "the file holds no line"};
   if (text.back() != '\n')
     return TextError{lines, "the last line has no line end: the file is cut short"};
@@ -49,15 +45,8 @@ std::vector<std::pair<std::string, int>> Numbers(std::string_view text) {
 std::vector<std::pair<std::optional<std::string>, int>> AbbrevNumbers(
     std::string_view text) {
   std::vector<std::pair<std::optional<std::string>, int>> numbers;
-  int line = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (row.empty() || row == "\r") continue;
+  ForEachLine(text, [&](std::string_view row, int line) {
+    if (row.empty()) return true;
     const std::string_view first = row.substr(0, std::min(row.find('^'), row.size()));
     const std::string_view digits = first.size() == 7 ? first.substr(1, 5) : "";
     const bool numbered =
@@ -65,7 +54,8 @@ std::vector<std::pair<std::optional<std::string>, int>> AbbrevNumbers(
         digits.find_first_not_of("0123456789") == std::string_view::npos;
     numbers.emplace_back(numbered ? std::optional<std::string>(digits) : std::nullopt,
                          line);
-  }
+    return true;
+  });
   return numbers;
 }
 
