@@ -137,6 +137,11 @@ FoodTableFault GetFood(std::span<const uint8_t> bytes, size_t& at, TableFood& fo
 
 }  // namespace
 
+std::string NdbText(uint32_t ndb) {
+  std::string text = std::to_string(ndb);
+  return std::string(5 - std::min<size_t>(5, text.size()), '0') + text;
+}
+
 FoodTableBytes EncodeFoodTable(const std::vector<TableFood>& foods) {
   if (foods.size() > UINT32_MAX) return {{}, FoodTableFault::kBadRecord};
   FoodTableBytes out;

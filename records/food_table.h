@@ -59,6 +59,9 @@ struct TableFood {
   friend bool operator==(const TableFood&, const TableFood&) = default;
 };
 
+// An NDB number as the USDA files write it: five digits, zeros in front ("01001").
+std::string NdbText(uint32_t ndb);
+
 enum class FoodTableFault {
   kNone,
   kNotATable,   // too short for the header, or the header is not the table's

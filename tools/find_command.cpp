@@ -15,10 +15,9 @@ std::string Padded(std::string text, size_t width) {
 }  // namespace
 
 std::string FoundFoodLine(const TableFood& food) {
-  char ndb[16], calories[32];
-  std::snprintf(ndb, sizeof ndb, "%05u", static_cast<unsigned>(food.Ndb));
+  char calories[32];
   std::snprintf(calories, sizeof calories, "%8.1f kcal", food.Record.Nutrient[kCalories]);
-  return std::string(ndb) + "  " + Padded(food.Record.Name.str(), FoodText::kCapacity) +
+  return NdbText(food.Ndb) + "  " + Padded(food.Record.Name.str(), FoodText::kCapacity) +
          "  " + Padded(food.Record.Serving.str(), FoodText::kCapacity) + calories;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "records/food_file.h"
 #include "records/food_record.h"
+#include "records/food_table.h"
 #include "records/goals_file.h"
 #include "records/intake_choice_file.h"
 #include "records/saved_diet.h"
@@ -266,10 +267,8 @@ void ListTable(const std::vector<std::string>& args) {
   if (read.Fault != FoodTableFault::kNone) Fail(args[0] + ": not a whole food table");
   std::string out;
   for (const TableFood& food : read.Foods) {
-    std::string ndb = std::to_string(food.Ndb);
-    ndb.insert(0, ndb.size() < 5 ? 5 - ndb.size() : 0, '0');
-    out += ndb + "\t" + food.Record.Name.str() + "\t" + food.Record.Serving.str() + "\t" +
-           food.Description + "\n";
+    out += NdbText(food.Ndb) + "\t" + food.Record.Name.str() + "\t" +
+           food.Record.Serving.str() + "\t" + food.Description + "\n";
   }
   Print(out);
 }

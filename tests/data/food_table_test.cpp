@@ -52,11 +52,6 @@ const std::vector<TableFood>& Table() {
   return foods;
 }
 
-std::string Ndb(uint32_t number) {
-  std::string text = std::to_string(number);
-  return std::string(5 - std::min<size_t>(5, text.size()), '0') + text;
-}
-
 // The foods of the shipped libraries' sources, by NDB number.
 std::map<std::string, UsdaFood> LibraryFoods() {
   std::map<std::string, UsdaFood> foods;
@@ -99,7 +94,7 @@ TEST(ShippedFoodTable, HoldsEveryFoodOfTheUsdaTableInItsOrder) {
   int commonlyEaten = 0;
   for (size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(descriptions[i].ndb);
-    EXPECT_EQ(Ndb(table[i].Ndb), descriptions[i].ndb);
+    EXPECT_EQ(NdbText(table[i].Ndb), descriptions[i].ndb);
     EXPECT_EQ(table[i].Flags, descriptions[i].survey ? kCommonlyEatenFood : 0);
     commonlyEaten += descriptions[i].survey;
     EXPECT_EQ(table[i].Description, descriptions[i].longDescription);
@@ -121,13 +116,13 @@ TEST(ShippedFoodTable, EveryFoodIsWhatMakeMakesOfItsPick) {
   std::string picks = "NDB_No,Name,Serving,Grams\n";
   std::map<std::string, const TableFood*> byName;
   for (const TableFood& food : table) {
-    if (library.contains(Ndb(food.Ndb))) continue;
+    if (library.contains(NdbText(food.Ndb))) continue;
     // The serving ends in its weight: "1 cup=245 g.".
     const std::string& serving = food.Record.Serving.str();
     const size_t equals = serving.rfind('=');
     ASSERT_NE(equals, std::string::npos) << serving;
     const std::string grams = serving.substr(equals + 1, serving.size() - equals - 4);
-    picks += CsvLine({Ndb(food.Ndb), food.Record.Name.str(), serving, grams});
+    picks += CsvLine({NdbText(food.Ndb), food.Record.Name.str(), serving, grams});
     byName[food.Record.Name.str()] = &food;
   }
   std::ofstream(dir / "picks.csv", std::ios::binary) << picks;
@@ -208,7 +203,7 @@ TEST(ShippedFoodTable, NamesAreTheCheckedInList) {
   }
   std::string actual;
   for (const TableFood& food : Table()) {
-    actual += Ndb(food.Ndb) + "\t" + food.Record.Name.str() + "\n";
+    actual += NdbText(food.Ndb) + "\t" + food.Record.Name.str() + "\n";
   }
   if (actual == expected) return;
   std::ofstream(built, std::ios::binary) << header << actual;
@@ -238,8 +233,9 @@ class NamingCaseThatWasWrong : public ::testing::TestWithParam<WrongName> {};
 TEST_P(NamingCaseThatWasWrong, NowSaysWhatTheFoodIs) {
   const WrongName& c = GetParam();
   const auto& table = Table();
-  const auto food = std::find_if(table.begin(), table.end(),
-                                 [&](const TableFood& f) { return Ndb(f.Ndb) == c.ndb; });
+  const auto food = std::find_if(table.begin(), table.end(), [&](const TableFood& f) {
+    return NdbText(f.Ndb) == c.ndb;
+  });
   ASSERT_NE(food, table.end());
   SCOPED_TRACE(food->Description);
   EXPECT_EQ(food->Record.Name.str(), c.name) << "was " << c.was;
@@ -341,7 +337,7 @@ TEST(ShippedFoodTable, ShippedFoodsAreTheirFilesOwnRecords) {
       const auto food = byName.find(record.Name.str());
       ASSERT_NE(food, byName.end());
       EXPECT_EQ(food->second->Record, record);
-      const auto source = library.find(Ndb(food->second->Ndb));
+      const auto source = library.find(NdbText(food->second->Ndb));
       ASSERT_NE(source, library.end()) << "not a library food's number";
       EXPECT_EQ(source->second.name, record.Name.str());
       ++checked;

@@ -47,11 +47,6 @@ const std::map<std::string, std::vector<std::string>>& Abbrev() {
   return rows;
 }
 
-std::string Ndb(uint32_t number) {
-  std::string text = std::to_string(number);
-  return std::string(5 - std::min<size_t>(5, text.size()), '0') + text;
-}
-
 // The grams of a serving text "1 cup=245 g.".
 double Grams(const FoodRecord& record) {
   const std::string& serving = record.Serving.str();
@@ -61,7 +56,7 @@ double Grams(const FoodRecord& record) {
 
 const TableFood& Food(const char* ndb) {
   for (const TableFood& food : Table())
-    if (Ndb(food.Ndb) == ndb) return food;
+    if (NdbText(food.Ndb) == ndb) return food;
   static const TableFood none;
   ADD_FAILURE() << "no food " << ndb;
   return none;
@@ -73,7 +68,7 @@ TEST(TodaysUnits, EveryTableFigureIsTheTablesOwnOrAnEstimate) {
   ASSERT_EQ(Table().size(), 8463u);
   int exact = 0, estimated = 0;
   for (const TableFood& food : Table()) {
-    const std::string ndb = Ndb(food.Ndb);
+    const std::string ndb = NdbText(food.Ndb);
     SCOPED_TRACE(ndb);
     const auto row = Abbrev().find(ndb);
     ASSERT_NE(row, Abbrev().end());
